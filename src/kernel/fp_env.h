@@ -1,0 +1,111 @@
+// The floating-point environment of a call: what a kernel sets on entry and puts back on exit.
+#pragma once
+
+#include <cstdint>
+
+namespace mthvm {
+
+namespace mxcsr {
+
+constexpr uint32_t ErrorFlags = 0x001F;  // every flag but inexact
+constexpr uint32_t AllMasks = 0x1F80;
+constexpr uint32_t RoundDown = 0x2000;
+constexpr uint32_t RoundUp = 0x4000;
+constexpr uint32_t RoundTowardZero = 0x6000;
+
+inline uint32_t read() {
+  uint32_t value;
+  asm volatile("stmxcsr %0" : "=m"(value) : : "memory");
+  return value;
+}
+
+inline void load(uint32_t value) { asm volatile("ldmxcsr %0" : : "m"(value) : "memory"); }
+
+}  // namespace mxcsr
+
+namespace x87 {
+
+inline uint16_t readControl() {
+  uint16_t word;
+  asm volatile("fnstcw %0" : "=m"(word) : : "memory");
+  return word;
+}
+
+inline void loadControl(uint16_t word) { asm volatile("fldcw %0" : : "m"(word) : "memory"); }
+
+// FNCLEX is slow and there is seldom a flag to clear, so look first.
+inline void clearFlags() {
+  uint16_t status;
+  asm volatile("fnstsw %0" : "=a"(status) : : "memory");
+  if (status & 0xFF) asm volatile("fnclex" : : : "memory");
+}
+
+}  // namespace x87
+
+// What a kernel does with MXCSR.
+struct SseForm {
+  uint32_t sets;  // the bits that are set for the call; if that is a change, the exit undoes it exactly
+  enum { Nothing, ClearFlags, Restore } otherwise;  // the exit when the caller had them all set
+};
+
+constexpr SseForm FpEnvStandard = {mxcsr::AllMasks, SseForm::ClearFlags};
+constexpr SseForm FpEnvFlagsOnly = {0, SseForm::ClearFlags};
+constexpr SseForm FpEnvUntouched = {0, SseForm::Nothing};
+constexpr SseForm FpEnvExactRestore(uint32_t rounding) {
+  return {mxcsr::AllMasks | rounding, SseForm::Restore};
+}
+
+// What a kernel does with the x87 control word: the bits of `fields` hold `value` for the call.
+struct X87Form {
+  uint16_t fields, value;
+};
+
+constexpr X87Form X87Untouched = {0, 0};
+constexpr X87Form X87MaskAll = {0x03F, 0x03F};
+constexpr X87Form X87Precision64Mode = {0xF3F, 0x33F};  // these two also round to nearest and mask all
+constexpr X87Form X87Precision53Mode = {0xF3F, 0x23F};
+
+// GCC moves arithmetic across the instructions that load a control register. Whatever is computed in
+// the lifetime of one of these guards must therefore be in a function that is not inlined.
+
+template <X87Form Form>
+struct X87Guard {
+  const uint16_t callers = Form.fields ? x87::readControl() : 0;
+
+  bool changes() const { return (callers & Form.fields) != Form.value; }
+
+  X87Guard() {
+    if (changes()) x87::loadControl((callers & ~Form.fields) | Form.value);
+  }
+  ~X87Guard() {
+    x87::clearFlags();  // first, or unmasking a raised flag would trap in the caller
+    if (changes()) x87::loadControl(callers);
+  }
+};
+
+template <SseForm Form>
+struct SseGuard {
+  const uint32_t callers = Form.sets ? mxcsr::read() : 0;
+
+  bool changes() const { return (callers & Form.sets) != Form.sets; }
+
+  SseGuard() {
+    if (changes()) mxcsr::load(callers | Form.sets);
+  }
+  ~SseGuard() {
+    if (changes() || Form.otherwise == SseForm::Restore) {
+      mxcsr::load(callers);
+    } else if (Form.otherwise == SseForm::ClearFlags) {
+      const uint32_t now = mxcsr::read();
+      if (now & mxcsr::ErrorFlags) mxcsr::load(now & ~mxcsr::ErrorFlags);
+    }
+  }
+};
+
+template <SseForm Sse, X87Form X87>
+struct FpEnvGuard {
+  SseGuard<Sse> sse;
+  X87Guard<X87> x87;
+};
+
+}  // namespace mthvm

@@ -1,0 +1,117 @@
+// What the tests and the benchmark know of a family. The files in families/ hold one such description for
+// each; every test in public/ then covers the family's names by itself.
+#pragma once
+
+#include <bit>
+#include <limits>
+#include <random>
+
+#include "harness/reference.h"
+
+namespace harness {
+
+constexpr double Inf = std::numeric_limits<double>::infinity();
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();  // as a result: any quiet NaN
+// As a result these three must match bit for bit. Their payloads fit a float.
+constexpr double DefaultNaN = std::bit_cast<double>(0xFFF8000000000000);
+constexpr double SignallingNaN = std::bit_cast<double>(0x7FF4000020000000);
+constexpr double QuietedNaN = std::bit_cast<double>(0x7FFC000020000000);
+// As a result: whatever is within the name's bound of the true value.
+constexpr double Close = 0x1.5ca1ab1ep-999;
+
+struct Interval {
+  double low, high;
+};
+
+// A setting for the names that a selector (Function::isIn) chooses. The first that fits counts.
+template <class T>
+struct For {
+  const char* names;
+  T value;
+};
+
+// The forms of the MXCSR guard.
+enum class Guard { Standard, FlagsOnly, ExactRestore, Untouched };
+
+// A special value: the results bit for bit, and the status. Both are rounded to the names' precision.
+struct Case {
+  const char* names;
+  Arguments arguments;
+  Results results;
+  Status status = StatusNoError;
+  std::span<const Environment> environments = {everyMode, 1};  // or everyRounding, everyMode, only<...>
+};
+
+template <Environment E>
+constexpr Environment only[] = {E};
+
+// Seeded random numbers for one precision.
+struct Random {
+  std::mt19937_64 engine;
+  bool single;
+
+  int below(int count) { return engine() % count; }
+  double sign() { return below(2) ? 1 : -1; }
+  double uniform(double low, double high);
+  double binades(int first, int last);  // positive, with an exponent drawn evenly from first to last
+  double anyFinite();                   // either sign, and every binade as likely, also the subnormal ones
+  double near(double x);                // some ulps from x, or at a relative distance 2^-k
+};
+
+// One result to be judged.
+struct Trial {
+  const Function& function;
+  Environment environment;
+  Arguments arguments;
+  Exact exact;
+};
+
+struct Family {
+  const char* name;
+  const char* types;   // a selector: real and complex types are described apart
+  const char* folder;  // of src/
+
+  Reference reference;
+  // Of a function of one float: its results in double, for the sweep over all floats.
+  std::array<double (*)(double), 2> quick;
+
+  // Where users' arguments lie, for each real number of an element; the last interval serves the rest.
+  std::vector<Interval> everyday;
+  // Where a kernel changes its path or the function its behaviour. Both signs are tried.
+  std::vector<double> thresholds32, thresholds64;
+  // Draws arguments that are hard for this family, such as ones that cancel.
+  std::function<Arguments(Random&)> hard;
+
+  // Bounds in ulps that differ from the level's.
+  std::vector<For<double>> bounds;
+  // Where the bound depends on the arguments: returns the one for this trial, given the usual one. Inf
+  // stands for arguments that the header documents as out of range.
+  std::function<double(const Trial&, double usual)> allowance;
+
+  std::vector<For<Guard>> guards;           // other than Standard
+  std::vector<For<const char*>> nameTexts;  // other than the empty text
+  const char* positional = "";              // the names whose results may depend on their neighbours
+  const char* reportsOutOfOrder = "";       // the names that do not report a block in index order
+  std::vector<Status> warnings;             // all that it can return
+  std::vector<Case> cases;
+};
+
+// const Describe exp({.name = "Exp", ...}); at namespace scope.
+struct Describe {
+  explicit Describe(Family family);
+};
+
+const Family& familyOf(const Function&);
+
+// The selector for the words of a command line: selectors, whole names, or folders. No words select all.
+std::string selectorOf(std::span<char* const> words);
+
+template <class T>
+T settingOf(const Function& f, const std::vector<For<T>>& settings, T otherwise) {
+  for (const auto& [names, value] : settings) {
+    if (f.isIn(names)) return value;
+  }
+  return otherwise;
+}
+
+}  // namespace harness
