@@ -1,6 +1,7 @@
 // The 80-bit numbers of the x87 unit. Their arithmetic follows the x87 control word, never MXCSR.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 namespace mthvm {
@@ -26,6 +27,61 @@ inline void storeRounded(float& destination, Extended x) {
 }
 inline void storeRounded(double& destination, Extended x) {
   asm("fstpl %0" : "=m"(destination) : "t"(x) : "st");
+}
+
+// ---- Fields -----------------------------------------------------------------------------------------
+
+// The layout in memory. Padding follows, to 12 bytes in the DLL and to 16 on the host.
+struct ExtendedFields {
+  uint64_t significand;  // its top bit is the integer bit
+  uint16_t signAndExponent;
+};
+
+constexpr int ExtendedBias = 16383;
+
+inline ExtendedFields fieldsOf(Extended x) {
+  ExtendedFields fields;
+  asm("fstpt %0" : "=m"(fields) : "t"(x) : "st");
+  return fields;
+}
+
+inline Extended fromFields(const ExtendedFields& fields) {
+  Extended result;
+  asm("fldt %1" : "=t"(result) : "m"(fields));
+  return result;
+}
+
+inline bool hasSignBit(Extended x) { return fieldsOf(x).signAndExponent >> 15; }
+
+// floor(log2 |x|) of a normal number. Zeros and subnormals give -16383, infinities and NaNs 16384.
+inline int exponentOf(Extended x) { return (fieldsOf(x).signAndExponent & 0x7FFF) - ExtendedBias; }
+
+// 2^n, for -16382 <= n <= 16383.
+inline Extended extendedPowerOfTwo(int n) {
+  // A double is loaded at once; ten bytes that were stored in pieces would have to reach the cache first.
+  if (n >= -1022 && n <= 1023) return toExtended(std::bit_cast<double>(uint64_t(n + 1023) << 52));
+  return fromFields({uint64_t(1) << 63, uint16_t(n + ExtendedBias)});
+}
+
+// ---- Single instructions ----------------------------------------------------------------------------
+
+inline Extended abs(Extended x) { return __builtin_fabsl(x); }
+
+inline Extended sqrt(Extended x) {
+  asm("fsqrt" : "+t"(x));
+  return x;
+}
+
+// The angle of the point (x, y), by FPATAN.
+inline Extended x87Atan2(Extended y, Extended x) {
+  asm("fpatan" : "+t"(x) : "u"(y) : "st(1)");
+  return x;
+}
+
+// factor * log2 x, by FYL2X.
+inline Extended x87ScaledLog2(Extended factor, Extended x) {
+  asm("fyl2x" : "+t"(x) : "u"(factor) : "st(1)");
+  return x;
 }
 
 }  // namespace mthvm
