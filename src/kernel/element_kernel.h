@@ -20,6 +20,14 @@ constexpr auto neverWarns = [](const auto& /*result*/, const auto&... /*argument
   return Status(StatusNoError);
 };
 
+// Overflow: the result has an infinite part, though all parts of the arguments are finite and nonzero.
+constexpr auto warnsOfOverflow = [](const auto& result, const auto&... arguments) {
+  const auto ordinary = [](const auto& part) { return isFinite(part) && !isZero(part); };
+  const bool overflows = (isInfinite(result.re) || isInfinite(result.im)) &&
+                         ((ordinary(arguments.re) && ordinary(arguments.im)) && ...);
+  return Status(overflows ? StatusOverflow : StatusNoError);
+};
+
 // A routine of the core as a special-case routine. It needs X87Precision64Mode.
 template <auto core, auto warning = neverWarns>
 struct ViaCore {
