@@ -1,6 +1,7 @@
 // e^x on floats.
 
 #include "explog/exp_32f_tables.h"
+#include "kernel/exp2_tables.h"
 #include "kernel/gather.h"
 #include "kernel/polynomial.h"
 #include "kernel/skeletons.h"

@@ -1,16 +1,8 @@
-from tablegen import float_bits, mp, mpf, table, to_float, toward_zero, write
+from tablegen import float_bits, mp, mpf, table, write
 
 powers = [mp.power(2, mpf(j) / 128) for j in range(128)]
-
-
-def high_and_low(power):
-    high = to_float(power, toward_zero)
-    return [high, (power - high) / high]
-
 
 write(
     table("Exp2MantTable128f", "uint32_t", [float_bits(p) & 0x7FFFFF for p in powers],
           "The fraction field of the float nearest 2^(j/128)."),
-    table("Exp2Table128f", "float", map(high_and_low, powers),
-          "2^(j/128) = high * (1 + low), with high rounded toward zero."),
 )
