@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <tuple>
 
 #include "kernel/lanes.h"
 
@@ -93,6 +94,18 @@ inline auto gather(const T (&table)[Length], Index index) {
   } else {
     return Result{table[j[0]], table[j[1]]};
   }
+}
+
+// All columns of a table of bit patterns.
+template <class T, size_t Length, size_t Columns, class Index>
+requires std::is_integral_v<T>
+inline auto gather(const T (&table)[Length][Columns], Index index) {
+  using Result = decltype(splat(T()));
+  const auto column = [&](int c) {
+    return std::apply([&](auto... j) { return Result{table[j][c]...}; }, rowNumbers(index));
+  };
+  return [&]<int... C>(std::integer_sequence<int, C...>) { return std::array{column(C)...}; }
+  (std::make_integer_sequence<int, Columns>());
 }
 
 }  // namespace mthvm

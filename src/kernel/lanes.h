@@ -273,6 +273,10 @@ inline double sqrt(double x) { return __builtin_sqrt(x); }
 inline F32x4 reciprocalEstimate(F32x4 x) { return _mm_rcp_ps(x); }
 inline F32x4 rsqrtEstimate(F32x4 x) { return _mm_rsqrt_ps(x); }
 
+// The whole product of the low halves of two lanes.
+inline U32x4 multiplyLowHalves(U32x4 a, U32x4 b) { return (a & 0xFFFF) * (b & 0xFFFF); }
+inline U64x2 multiplyLowHalves(U64x2 a, U64x2 b) { return U64x2(_mm_mul_epu32(__m128i(a), __m128i(b))); }
+
 // ---- Rounding to integers ---------------------------------------------------------------------------
 
 // To nearest, ties to even, whatever the caller's rounding mode. Every quotient of an argument reduction
