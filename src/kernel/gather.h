@@ -76,6 +76,13 @@ inline Rows<T> lookUp(const T (&table)[Length][Columns], Bits<Vector<T>> index) 
   }
 }
 
+// A table of doubles for four floats that are computed in double: the rows of widenLow, then of widenHigh.
+template <size_t Length, size_t Columns>
+inline std::array<Rows<double>, 2> lookUpWidened(const double (&table)[Length][Columns], U32x4 index) {
+  const auto j = rowNumbers(index);
+  return {Rows<double>{table[j[0]], table[j[1]]}, Rows<double>{table[j[2]], table[j[3]]}};
+}
+
 // All columns at once: const auto [high, low] = gather(table, index).
 template <class T, size_t Length, size_t Columns>
 inline auto gather(const T (&table)[Length][Columns], Bits<Vector<T>> index) {
