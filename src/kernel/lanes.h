@@ -279,6 +279,16 @@ inline U64x2 multiplyLowHalves(U64x2 a, U64x2 b) { return U64x2(_mm_mul_epu32(__
 
 // ---- Rounding to integers ---------------------------------------------------------------------------
 
+// ROUNDPS or ROUNDPD with the given immediate.
+template <int Immediate>
+inline F32x4 roundWith(F32x4 x) {
+  return _mm_round_ps(x, Immediate);
+}
+template <int Immediate>
+inline F64x2 roundWith(F64x2 x) {
+  return _mm_round_pd(x, Immediate);
+}
+
 // To nearest, ties to even, whatever the caller's rounding mode. Every quotient of an argument reduction
 // and every table index goes through this: adding and subtracting a shifter would follow that mode.
 inline F32x4 roundToNearest(F32x4 x) {
