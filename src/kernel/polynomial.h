@@ -26,7 +26,7 @@ inline V horner(V x, const T (&coefficients)[Count]) {
 template <int From, int To, class V, class Row>
 inline V hornerOver(V x, const Row& row) {
   if constexpr (From == To) {
-    return row[From];
+    return spread<V>(row[From]);
   } else {
     constexpr int before = From < To ? To - 1 : To + 1;
     return hornerOver<From, before>(x, row) * x + row[To];
