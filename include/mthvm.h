@@ -76,6 +76,134 @@ const VersionRecord* MTHVM_CALL mthvmGetLibVersion(void);
 
 /* ==== Arithmetic and rounding ============================================================================ */
 
+/* Add, Sub: src1 + src2 and src1 - src2, correctly rounded.
+ * Real overflow gives no warning. Complex: StatusOverflow when a part of the result is infinite and no part
+ * of an operand is. On 64f the arrays may overlap in any way; elements are then taken in ascending order. */
+Status MTHVM_CALL mthsAdd_32f_A24(const float* src1, const float* src2, float* dst, int len);
+Status MTHVM_CALL mthsAdd_64f_A53(const double* src1, const double* src2, double* dst, int len);
+Status MTHVM_CALL mthsAdd_32fc_A24(const Complex32fc* src1, const Complex32fc* src2, Complex32fc* dst,
+                                   int len);
+Status MTHVM_CALL mthsAdd_64fc_A53(const Complex64fc* src1, const Complex64fc* src2, Complex64fc* dst,
+                                   int len);
+Status MTHVM_CALL mthsSub_32f_A24(const float* src1, const float* src2, float* dst, int len);
+Status MTHVM_CALL mthsSub_64f_A53(const double* src1, const double* src2, double* dst, int len);
+Status MTHVM_CALL mthsSub_32fc_A24(const Complex32fc* src1, const Complex32fc* src2, Complex32fc* dst,
+                                   int len);
+Status MTHVM_CALL mthsSub_64fc_A53(const Complex64fc* src1, const Complex64fc* src2, Complex64fc* dst,
+                                   int len);
+
+/* Mul: src1 * src2. MulByConj: src1 * conj(src2).
+ * Real: correctly rounded, with no warning; on 64f the arrays may overlap as for Add.
+ * Complex: StatusOverflow when finite operands give an infinite part. An infinity times anything but a zero
+ * or a NaN is an infinity. A11 and A26, however, use the plain formula: they never warn, and are right only
+ * while its products do not overflow. */
+Status MTHVM_CALL mthsMul_32f_A24(const float* src1, const float* src2, float* dst, int len);
+Status MTHVM_CALL mthsMul_64f_A53(const double* src1, const double* src2, double* dst, int len);
+Status MTHVM_CALL mthsMul_32fc_A11(const Complex32fc* src1, const Complex32fc* src2, Complex32fc* dst,
+                                   int len);
+Status MTHVM_CALL mthsMul_32fc_A21(const Complex32fc* src1, const Complex32fc* src2, Complex32fc* dst,
+                                   int len);
+Status MTHVM_CALL mthsMul_32fc_A24(const Complex32fc* src1, const Complex32fc* src2, Complex32fc* dst,
+                                   int len);
+Status MTHVM_CALL mthsMul_64fc_A26(const Complex64fc* src1, const Complex64fc* src2, Complex64fc* dst,
+                                   int len);
+Status MTHVM_CALL mthsMul_64fc_A50(const Complex64fc* src1, const Complex64fc* src2, Complex64fc* dst,
+                                   int len);
+Status MTHVM_CALL mthsMul_64fc_A53(const Complex64fc* src1, const Complex64fc* src2, Complex64fc* dst,
+                                   int len);
+Status MTHVM_CALL mthsMulByConj_32fc_A11(const Complex32fc* src1, const Complex32fc* src2, Complex32fc* dst,
+                                         int len);
+Status MTHVM_CALL mthsMulByConj_32fc_A21(const Complex32fc* src1, const Complex32fc* src2, Complex32fc* dst,
+                                         int len);
+Status MTHVM_CALL mthsMulByConj_32fc_A24(const Complex32fc* src1, const Complex32fc* src2, Complex32fc* dst,
+                                         int len);
+Status MTHVM_CALL mthsMulByConj_64fc_A26(const Complex64fc* src1, const Complex64fc* src2, Complex64fc* dst,
+                                         int len);
+Status MTHVM_CALL mthsMulByConj_64fc_A50(const Complex64fc* src1, const Complex64fc* src2, Complex64fc* dst,
+                                         int len);
+Status MTHVM_CALL mthsMulByConj_64fc_A53(const Complex64fc* src1, const Complex64fc* src2, Complex64fc* dst,
+                                         int len);
+
+/* Div: src1 / src2.
+ * Real: StatusSingularity for a zero divisor, except with a NaN dividend at A11, A21 and A53, or an infinite
+ * one at A53. Overflow gives no warning. A24 and A53 are correctly rounded. At A26 and A50 the last bits can
+ * depend on neighbouring elements.
+ * Complex: StatusOverflow when finite operands give an infinite part. Division by zero gives no warning;
+ * zeros and infinities follow C99 Annex G. A11 and A26, however, use the plain formula: they never warn, and
+ * are right only while its products neither overflow nor underflow. */
+Status MTHVM_CALL mthsDiv_32f_A11(const float* src1, const float* src2, float* dst, int len);
+Status MTHVM_CALL mthsDiv_32f_A21(const float* src1, const float* src2, float* dst, int len);
+Status MTHVM_CALL mthsDiv_32f_A24(const float* src1, const float* src2, float* dst, int len);
+Status MTHVM_CALL mthsDiv_64f_A26(const double* src1, const double* src2, double* dst, int len);
+Status MTHVM_CALL mthsDiv_64f_A50(const double* src1, const double* src2, double* dst, int len);
+Status MTHVM_CALL mthsDiv_64f_A53(const double* src1, const double* src2, double* dst, int len);
+Status MTHVM_CALL mthsDiv_32fc_A11(const Complex32fc* src1, const Complex32fc* src2, Complex32fc* dst,
+                                   int len);
+Status MTHVM_CALL mthsDiv_32fc_A21(const Complex32fc* src1, const Complex32fc* src2, Complex32fc* dst,
+                                   int len);
+Status MTHVM_CALL mthsDiv_32fc_A24(const Complex32fc* src1, const Complex32fc* src2, Complex32fc* dst,
+                                   int len);
+Status MTHVM_CALL mthsDiv_64fc_A26(const Complex64fc* src1, const Complex64fc* src2, Complex64fc* dst,
+                                   int len);
+Status MTHVM_CALL mthsDiv_64fc_A50(const Complex64fc* src1, const Complex64fc* src2, Complex64fc* dst,
+                                   int len);
+Status MTHVM_CALL mthsDiv_64fc_A53(const Complex64fc* src1, const Complex64fc* src2, Complex64fc* dst,
+                                   int len);
+
+/* Inv: 1 / x.
+ * StatusSingularity for a zero; overflow gives no warning. A24 and A53 are correctly rounded. At A26 and A50
+ * the last bits can depend on neighbouring elements. */
+Status MTHVM_CALL mthsInv_32f_A11(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsInv_32f_A21(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsInv_32f_A24(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsInv_64f_A26(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsInv_64f_A50(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsInv_64f_A53(const double* src, double* dst, int len);
+
+/* Sqr: x * x, correctly rounded, with no warning. The arrays may overlap as for Add on 64f. */
+Status MTHVM_CALL mthsSqr_32f_A24(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsSqr_64f_A53(const double* src, double* dst, int len);
+
+/* Abs: |x|, with no warning, not even for a modulus that overflows.
+ * Real: exact; a NaN keeps its sign. Runs with the caller's exception masks.
+ * Complex: an infinite part gives +inf, also beside a NaN. On 64fc a subnormal result may be a few units off.
+ * mthsAbs_32fc_A11 has no range handling: it is right for zero, and for moduli from about 1.1e-19 to 1.8e19. */
+Status MTHVM_CALL mthsAbs_32f_A24(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsAbs_64f_A53(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsAbs_32fc_A11(const Complex32fc* src, float* dst, int len);
+Status MTHVM_CALL mthsAbs_32fc_A21(const Complex32fc* src, float* dst, int len);
+Status MTHVM_CALL mthsAbs_32fc_A24(const Complex32fc* src, float* dst, int len);
+Status MTHVM_CALL mthsAbs_64fc_A26(const Complex64fc* src, double* dst, int len);
+Status MTHVM_CALL mthsAbs_64fc_A50(const Complex64fc* src, double* dst, int len);
+Status MTHVM_CALL mthsAbs_64fc_A53(const Complex64fc* src, double* dst, int len);
+
+/* Conj: the sign bit of the imaginary part is turned, and no other bit changes. */
+Status MTHVM_CALL mthsConj_32fc_A24(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsConj_64fc_A53(const Complex64fc* src, Complex64fc* dst, int len);
+
+/* Ceil, Floor, Trunc, Round: the whole number above, below, toward zero, or nearest with halves away from
+ * zero, whatever the rounding mode. Exact, with no warning; a zero result has the sign of x. */
+Status MTHVM_CALL mthsCeil_32f(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsCeil_64f(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsFloor_32f(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsFloor_64f(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsTrunc_32f(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsTrunc_64f(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsRound_32f(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsRound_64f(const double* src, double* dst, int len);
+
+/* Rint, NearbyInt: the whole number that the caller's rounding mode gives, with no warning.
+ * Rint raises the inexact flag when that is not x; NearbyInt never does. Both run with the caller's exception
+ * masks. */
+Status MTHVM_CALL mthsRint_32f(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsRint_64f(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsNearbyInt_32f(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsNearbyInt_64f(const double* src, double* dst, int len);
+
+/* Modf: the whole part and the fraction, both exact and with the sign of x. An infinity has fraction zero. */
+Status MTHVM_CALL mthsModf_32f(const float* src, float* dstInt, float* dstFrac, int len);
+Status MTHVM_CALL mthsModf_64f(const double* src, double* dstInt, double* dstFrac, int len);
+
 /* ==== Exponentials and logarithms ======================================================================== */
 
 /* Exp: e^x.

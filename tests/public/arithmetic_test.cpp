@@ -1,0 +1,42 @@
+// What some arithmetic names promise beyond the common contract.
+
+#include "harness/each_name.h"
+#include "harness/samples.h"
+
+namespace harness {
+namespace {
+
+TEST(Arithmetic, PartlyOverlappingArraysAreComputedInAscendingOrder) {
+  constexpr int length = 40;
+  for (const Function& f : functions()) {
+    if (!f.isIn("Add_64f Sub_64f Mul_64f Sqr")) continue;
+    for (int source = 0; source < f.sources(); ++source) {
+      // The destination is one element ahead of a source.
+      const auto run = [&](int step) {
+        Buffers buffers(f, Samples(length + 1, {1.0000001, 0.9999999}));
+        Bytes& shared = source == 0 ? buffers.src1 : buffers.src2;
+        for (int i = 0; i < length; i += step) {
+          const int at = i * f.sourceBytes();
+          const void* src2 = f.sources() == 2 ? &buffers.src2[at] : nullptr;
+          f({&buffers.src1[at], src2, &shared[at + f.sourceBytes()]}, step);
+        }
+        return shared;
+      };
+      EXPECT_EQ(run(length), run(1)) << f;
+    }
+  }
+}
+
+TEST(Rounding, RaisesInexactOnlyWhereItShould) {
+  for (const Function& f : functions()) {
+    if (!f.isIn("Rint NearbyInt")) continue;
+    for (const double x : {2.0, 2.5}) {
+      Buffers buffers(f, Samples(11, {x}));
+      const bool inexact = callIn({}, f, buffers.arrays(), 11).environment.mxcsr & 0x20;
+      EXPECT_EQ(inexact, f.isIn("Rint") && x == 2.5) << f << " of " << x;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace harness
