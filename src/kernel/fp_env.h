@@ -8,6 +8,7 @@ namespace mthvm {
 namespace mxcsr {
 
 constexpr uint32_t ErrorFlags = 0x001F;  // every flag but inexact
+constexpr uint32_t Inexact = 0x0020;
 constexpr uint32_t AllMasks = 0x1F80;
 constexpr uint32_t RoundDown = 0x2000;
 constexpr uint32_t RoundUp = 0x4000;
@@ -95,6 +96,8 @@ struct SseGuard {
   ~SseGuard() {
     if (changes() || Form.otherwise == SseForm::Restore) {
       mxcsr::load(callers);
+    } else if (Form.otherwise == SseForm::ClearFlags && (callers & mxcsr::Inexact)) {
+      mxcsr::load(callers & ~mxcsr::ErrorFlags);  // the usual case, and it spares a slow second reading
     } else if (Form.otherwise == SseForm::ClearFlags) {
       const uint32_t now = mxcsr::read();
       if (now & mxcsr::ErrorFlags) mxcsr::load(now & ~mxcsr::ErrorFlags);

@@ -217,7 +217,7 @@ Family complexProduct(const char* name, double sign) {
       .everyday = {everyday},
       .thresholds64 = {0x1p-459, 0x1.6a09ep510, 0x1p-520},
       .hard = cancelling,
-      .bounds = {{accurate, 0.76}},  // 0.5, except that a subnormal part is rounded twice
+      .bounds = {{accurate, 0.501}},
       .allowance =
           [](const Trial& trial, double usual) {
             const double size = sizeOf(trial, 0) + sizeOf(trial, 1);
