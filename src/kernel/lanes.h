@@ -140,6 +140,9 @@ constexpr uint32_t highWord(double x) { return bits(x) >> 32; }
 // The high word of each double, in both words of its lane.
 inline U32x4 highWords(F64x2 x) { return U32x4(_mm_shuffle_epi32(__m128i(x), 0xF5)); }
 
+// The high words of four doubles.
+inline U32x4 highWords(F64x2 a, F64x2 b) { return U32x4(_mm_shuffle_ps(__m128(a), __m128(b), 0xDD)); }
+
 // ---- Classes of a scalar, read from its bits: no flag is raised, and denormals-are-zero has no say ----
 
 template <class T>
