@@ -276,6 +276,9 @@ inline double sqrt(double x) { return __builtin_sqrt(x); }
 inline F32x4 reciprocalEstimate(F32x4 x) { return _mm_rcp_ps(x); }
 inline F32x4 rsqrtEstimate(F32x4 x) { return _mm_rsqrt_ps(x); }
 
+// For products that must be exact: the estimate in 13 bits. Processors deliver no more, but emulators do.
+inline F32x4 shortRsqrtEstimate(F32x4 x) { return fromBits(bits(rsqrtEstimate(x)) & 0xFFFFF800); }
+
 // The whole product of the low halves of two lanes.
 inline U32x4 multiplyLowHalves(U32x4 a, U32x4 b) { return (a & 0xFFFF) * (b & 0xFFFF); }
 inline U64x2 multiplyLowHalves(U64x2 a, U64x2 b) { return U64x2(_mm_mul_epu32(__m128i(a), __m128i(b))); }
