@@ -129,6 +129,12 @@ constexpr V copySign(V magnitude, V sign) {
   return fromBits(magnitudeBits(magnitude) | signBit(sign));
 }
 
+// copySign in one instruction less, for a y that is negative only where x is.
+template <class V>
+constexpr V withSignOf(V y, V x) {
+  return fromBits(bits(y) | signBit(x));
+}
+
 // 2^n, for n in the range of normal numbers.
 template <class T>
 constexpr T powerOfTwo(int n) {
