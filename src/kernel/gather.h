@@ -54,6 +54,12 @@ struct Rows<double> {
 
   F64x2 operator[](int c) const { return F64x2{row[0][c], row[1][c]}; }
 
+  // Columns c and c + 1, with one load from each row.
+  std::array<F64x2, 2> twoColumns(int c) const {
+    const F64x2 a = _mm_loadu_pd(row[0] + c), b = _mm_loadu_pd(row[1] + c);
+    return {_mm_unpacklo_pd(a, b), _mm_unpackhi_pd(a, b)};
+  }
+
   template <int First, int Count>
   std::array<F64x2, Count> columns() const {
     return [&]<int... C>(std::integer_sequence<int, C...>) { return std::array{(*this)[First + C]...}; }
@@ -113,6 +119,11 @@ inline auto gather(const T (&table)[Length][Columns], Index index) {
   };
   return [&]<int... C>(std::integer_sequence<int, C...>) { return std::array{column(C)...}; }
   (std::make_integer_sequence<int, Columns>());
+}
+
+// From a table of four floats that is itself a vector: one shuffle and no load. The index -1 gives zero.
+inline F32x4 pick(F32x4 table, U32x4 index) {
+  return F32x4(_mm_shuffle_epi8(__m128i(table), __m128i(index * 0x04040404 + 0x03020100)));
 }
 
 }  // namespace mthvm
