@@ -33,6 +33,15 @@
 
 // In export order: the names ascend by their bytes. The shapes are those of signatures.h.
 LEVELS(Exp, 32f, OneInput, A11, A21, A24)
+LEVELS(Exp, 64f, OneInput, A26, A50, A53)
+LEVELS(Expm1, 32f, OneInput, A24, A24, A24)
+LEVELS(Expm1, 64f, OneInput, A26, A50, A53)
+LEVELS(Ln, 32f, OneInput, A11, A21, A24)
+LEVELS(Ln, 64f, OneInput, A26, A53, A53)
+LEVELS(Log10, 32f, OneInput, A11, A21, A24)
+LEVELS(Log10, 64f, OneInput, A26, A50, A53)
+LEVELS(Log1p, 32f, OneInput, A11, A21, A24)
+LEVELS(Log1p, 64f, OneInput, A26, A50, A53)
 
 #undef LEVELS
 #undef FULL
