@@ -28,7 +28,7 @@ Checked<F64x2> expm1A26(F64x2 x) {
   return expm1Result(x, power * p + (power - 1.0), k.lastFast);
 }
 
-// Worst error 2.9 ulp.
+// Worst error 3.0 ulp.
 Checked<F64x2> expm1A50(F64x2 x) {
   const F64x2 n = roundToNearest(x * k.stepsPerUnit);
   const F64x2 r = (x - n * k.stepHigh) - n * k.stepLow;

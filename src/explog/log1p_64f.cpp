@@ -35,13 +35,13 @@ Checked<F64x2> log1pA26(F64x2 x) {
   return {(k.c3 * r + k.c2) * (r * r) + ((r + ofTable) + ofExponent), beyondLog1pRange(x, k.lastFast)};
 }
 
-// Worst error 2.0 ulp.
+// Worst error 2.6 ulp.
 Checked<F64x2> log1pA50(F64x2 x) {
   const auto [ofExponent, ofTable, r] = fold(onePlus<10>(x, k.shortFrom));
   return {withSignOf((curvedPart(r, r) + ofTable) + ofExponent, x), beyondLog1pRange(x, k.lastFast)};
 }
 
-// Worst error 0.74 ulp.
+// Worst error 0.75 ulp.
 Checked<F64x2> log1pA53(F64x2 x) {
   constexpr double twoHigh = 0x1.62e42fefap-1,
                    twoLow = 0x1.cf79abc9ep-40;  // both short: the bias cancels exactly

@@ -5,6 +5,8 @@
 namespace harness {
 namespace {
 
+constexpr Environment flushingOrNot[] = {{}, FlushToZero};
+
 const Describe realExp({
     .name = "Exp",
     .types = "32f 64f",
@@ -13,8 +15,7 @@ const Describe realExp({
     .quick = {std::exp},
     .everyday = {{-20, 20}},
     .thresholds32 = {87.3365479, 88.7228394, 103.278938, 103.972076},
-    // From -708.4 to -702 the terms of a result would be subnormal if they were scaled one by one.
-    .thresholds64 = {706, 708.39599609375, 708.39641853226408, 709.77729768103586, 709.78000528720997,
+    .thresholds64 = {708.39599609375, 708.39641853226408, 709.77729768103586, 709.78000528720997,
                      709.78271289338409, 745.13321910194122},
     .hard = [](Random& r) { return Arguments{r.single ? r.uniform(-104, 89) : r.uniform(-746, 710)}; },
     .nameTexts = {{"32f_A21", "qsExp"}, {"64f", "qdExp"}},
@@ -39,7 +40,10 @@ const Describe realExp({
             {"64f", {709.778}, {Close}, 0, everyMode},
             {"64f", {709.78271289338397}, {0x1.fffffffffff2ap1023}},
             {"64f", {709.78271289338409}, {Inf}, StatusOverflow, everyMode},
-            {"64f", {-706}, {Close}, 0, everyMode},
+            // The terms of this result would be subnormal if they were scaled one by one.
+            {"64f_A26", {-706}, {0x1.5f7b06c28586fp-1019}, 0, flushingOrNot},
+            {"64f_A50", {-706}, {0x1.5f7b06b2c0fe6p-1019}, 0, flushingOrNot},
+            {"64f_A53", {-706}, {0x1.5f7b06b2c0fe5p-1019}, 0, flushingOrNot},
             {"64f", {-708.39641853226408}, {Close}},
             {"64f", {-708.39641853226420}, {Close}, StatusUnderflow},
             {"64f", {-745.13321910194111}, {0x1p-1074}, StatusUnderflow},
@@ -58,6 +62,7 @@ const Describe expm1({
     .thresholds64 = {M_LN2 / 256, 53 * M_LN2, 707.70327135170407, 709.77729768103586, 709.78271289338397},
     // In the first steps of the table the two terms cancel.
     .hard = [](Random& r) { return Arguments{r.uniform(-0.03, 0.03)}; },
+    .bounds = {{"32f", 1}},
     .warnings = {StatusOverflow},
     .cases =
         {
