@@ -236,6 +236,13 @@ inline Status twoRangeKernel(const auto&... arguments) {
   return runKernel<Sse, X87, Width, formula, Detour, Detour, options>(arguments...);
 }
 
+// The same, but a whole block takes the slower formula if one of its lanes needs it.
+template <SseForm Sse, X87Form X87, int Width, auto formula, auto wide, auto special = nullptr>
+inline Status wideBlockKernel(const auto&... arguments) {
+  using Detour = WideBlock<formula, wide, special>;
+  return runKernel<Sse, X87, Width, formula, Detour, Detour, Options{.tailOneByOne = true}>(arguments...);
+}
+
 // No vectors: the routine computes every element, in index order.
 template <SseForm Sse, X87Form X87, auto routine, Options options = Options{}>
 inline Status scalarKernel(const auto&... arguments) {
