@@ -10,7 +10,7 @@ struct A53 {
   static constexpr auto& table = LnTable513d;
   static constexpr double firstOfOctave = 0x1.7fcp-1;  // half the first m of row 256, where the table folds
   static constexpr int lowBits = 32;
-  static constexpr double unit = 1, twoHigh = Ln2<double>::high, twoLow = Ln2<double>::low;
+  static constexpr double unit = 1, ofTwoHigh = Ln2<double>::high, ofTwoLow = Ln2<double>::low;
   static constexpr double ofTwoTo52 = 0x1.205966f2b4f12p5;
 
   static F64x2 rest(F64x2 r) {
@@ -23,8 +23,8 @@ struct A53 {
 // Worst error 1.9e7 ulp.
 struct A26 {
   static constexpr auto& table = LnTable257d;
-  static constexpr double two = 0x1.62e42fefa4p-1;
-  static constexpr Extended extendedTwo = 0xb.17217f7d1cf79acp-4L;
+  static constexpr double ofTwo = 0x1.62e42fefa4p-1;
+  static constexpr Extended ofTwoExtended = 0xb.17217f7d1cf79acp-4L;
 
   static F64x2 ofOnePlus(F64x2 u) {
     constexpr double c[] = {0x1.5555555555555p-2, -0x1.fffffffffcaaep-2};

@@ -13,7 +13,7 @@ inline Status log10Special(const T& x, T& result) {
   constexpr Constants k;
   const NearestRow<T> row(x * powerOfTwo<T>(k.shift), k.table);
   const T e = row.e - k.shift;
-  const T high = e * k.twoHigh + row.high, low = e * k.twoLow + row.low;
+  const T high = e * k.ofTwoHigh + row.high, low = e * k.ofTwoLow + row.low;
   const auto r = row.remainder(k.splitter, k.table[0][0]);
   const T slope = horner(r.high + r.low, k.slope);
   result = (high + r.high) + (r.high * slope + ((low + slope * r.low) + r.low));

@@ -60,7 +60,7 @@ Checked<F32x4> log10A24(F32x4 x) {
 struct Subnormal {
   static constexpr auto& table = Log10Table65f;
   static constexpr int shift = 40;
-  static constexpr float splitter = 0x1p13f, twoHigh = 0x1.34p-2f, twoLow = 0x1.04d428p-12f;
+  static constexpr float splitter = 0x1p13f, ofTwoHigh = 0x1.34p-2f, ofTwoLow = 0x1.04d428p-12f;
   static constexpr float slope[] = {-0x1.56bb5cp-59f, 0x1.54b7fap-52f, -0x1.593316p-45f, 0x1.67ce02p-38f,
                                     -0x1.86a772p-31f, 0x1.c46cccp-24f, -0x1.26bab4p-16f, -0x1.fep-1f};
 };

@@ -11,8 +11,8 @@ constexpr double log10e = 0x1.bcb7b1526e50ep-2;
 // Worst error 1.5e7 ulp.
 struct A26 {
   static constexpr auto& table = Log10Table257d;
-  static constexpr double two = 0x1.34413509f8p-2;
-  static constexpr Extended extendedTwo = 0x9.a209a84fbcff799p-5L;
+  static constexpr double ofTwo = 0x1.34413509f8p-2;
+  static constexpr Extended ofTwoExtended = 0x9.a209a84fbcff799p-5L;
 
   static F64x2 ofOnePlus(F64x2 u) {
     constexpr double c[] = {0x1.287a7636f435fp-3, -0x1.bcb7b1526b6bbp-3};
@@ -31,15 +31,14 @@ Checked<F64x2> log10A50(F64x2 x) {
   const auto [qHigh, qLow] = splitBits<26>(q);
   const F64x2 r = (qHigh * reciprocal - 1.0) + qLow * reciprocal;  // both terms are exact
   const F64x2 p = horner(r * r, c5 * r + c4, c3 * r + c2, log10e * r);
-  return {
-      (p + gather(Log10FoldedTable513d, rowOf<512>(reciprocal))) + foldedExponent(x, reciprocal) * log10Of2,
-      notPositiveNormal(x)};
+  const F64x2 ofTable = gather(Log10FoldedTable513d, rowOf<512>(reciprocal));
+  return {(p + ofTable) + foldedExponent(x, reciprocal) * log10Of2, notPositiveNormal(x)};
 }
 
 struct Subnormal {
   static constexpr auto& table = Log10Table65d;
   static constexpr int shift = 60;
-  static constexpr double splitter = 0x1p23, twoHigh = 0x1.34413509f8p-2, twoLow = -0x1.80433b83b532ap-44;
+  static constexpr double splitter = 0x1p23, ofTwoHigh = 0x1.34413509f8p-2, ofTwoLow = -0x1.80433b83b532ap-44;
   static constexpr double slope[] = {-0x1.5b3214e75eea2p5, 0x1.58992e1b1aa78p4,  -0x1.5c90e698cfb68p3,
                                      0x1.6ab9f7b1efe5cp2,  -0x1.8930964d42479p1, 0x1.c6a02dc963a31p0,
                                      -0x1.27af2dc77b115p0, 0x1.a7a6cbf2e4107p-10};
@@ -50,7 +49,8 @@ struct A53 {
   static constexpr auto& table = Log10Table513d;
   static constexpr double firstOfOctave = 1;
   static constexpr int lowBits = 31;
-  static constexpr double unit = 111.0 / 256, twoHigh = 0x1.34413509f78p-2, twoLow = 0x1.fef311f12b358p-46;
+  static constexpr double unit = 111.0 / 256, ofTwoHigh = 0x1.34413509f78p-2,
+                          ofTwoLow = 0x1.fef311f12b358p-46;
   static constexpr double ofTwoTo52 = 0x1.f4e9f6303263ep3;
 
   static F64x2 rest(F64x2 r) {
@@ -76,8 +76,8 @@ Status KERNEL ownsLog10_64f_A50(const double* src, double* dst, int len) {
 }
 
 Status KERNEL ownsLog10_64f_A53(const double* src, double* dst, int len) {
-  return blockKernel<FpEnvStandard, X87Untouched, 4, logA53<A53>, ownLog10Scalar_64f_A53, named>(src, dst,
-                                                                                                 len);
+  constexpr auto formula = logA53<A53>;
+  return blockKernel<FpEnvStandard, X87Untouched, 4, formula, ownLog10Scalar_64f_A53, named>(src, dst, len);
 }
 
 }  // namespace mthvm

@@ -33,9 +33,9 @@ struct ByWholeReciprocal {
   V rHigh, rLow;
 
   explicit ByWholeReciprocal(Pair<V> sum) {
+    constexpr auto scaleBase = bits(powerOfTwo<Scalar<V>>(Format<V>::bias - K));
     const V q = significand(sum.high, powerOfTwo<Scalar<V>>(-K));
-    const V scale = fromBits(bits(powerOfTwo<Scalar<V>>(Format<V>::bias - K)) -
-                             (bits(sum.high) & Format<V>::exponentField));  // q / sum.high
+    const V scale = fromBits(scaleBase - (bits(sum.high) & Format<V>::exponentField));  // q / sum.high
     reciprocal = wholeReciprocal(q);
     rHigh = q * reciprocal - 1;
     rLow = sum.low * (reciprocal * scale);

@@ -24,7 +24,7 @@ Checked<F32x4> log1pByPolynomial(F32x4 x) {
 
 // Worst error 0.62 ulp.
 Checked<F32x4> log1pA24(F32x4 x) {
-  constexpr float twoHigh = Ln2<float>::high, twoLow = 0x1.7f7cp-20f;  // short too: the bias cancels exactly
+  constexpr float ln2High = Ln2<float>::high, ln2Low = 0x1.7f7cp-20f;  // short too: the bias cancels exactly
   constexpr float c2 = -0x1.00006cp-1f, c3 = 0x1.555672p-2f;
   const auto onePlusX = onePlus<8>(x, 0x1p-12f);
   const ByWholeReciprocal<8, F32x4> reduced(onePlusX);
@@ -32,8 +32,8 @@ Checked<F32x4> log1pA24(F32x4 x) {
 
   const F32x4 e = toReal(exponentBits(onePlusX.high));  // the table takes the bias off
   const auto [high, low] = gather(Log1pBiasedTable129f, toInt(reduced.reciprocal) - 128);
-  const auto sum = fastTwoSum(e * twoHigh + high, r);
-  const F32x4 y = (((e * twoLow + low) + sum.low) + ((c3 * r + c2) * (r * r) + rLow)) + sum.high;
+  const auto sum = fastTwoSum(e * ln2High + high, r);
+  const F32x4 y = (((e * ln2Low + low) + sum.low) + ((c3 * r + c2) * (r * r) + rLow)) + sum.high;
   return {withSignOf(y, x), beyondLog1pRange(x, 0x1p118f)};
 }
 

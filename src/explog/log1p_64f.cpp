@@ -43,16 +43,16 @@ Checked<F64x2> log1pA50(F64x2 x) {
 
 // Worst error 0.75 ulp.
 Checked<F64x2> log1pA53(F64x2 x) {
-  constexpr double twoHigh = 0x1.62e42fefap-1,
-                   twoLow = 0x1.cf79abc9ep-40;  // both short: the bias cancels exactly
+  constexpr double ln2High = 0x1.62e42fefap-1,
+                   ln2Low = 0x1.cf79abc9ep-40;  // both short: the bias cancels exactly
   const auto onePlusX = onePlus<10>(x, k.shortFrom);
   const Reduced reduced(onePlusX);
   const auto [r, rLow] = fastTwoSum(reduced.rHigh, reduced.rLow);
 
   const F64x2 e = toReal(exponentBits(onePlusX.high));  // the table takes the bias off
   const auto [high, low] = gather(Log1pBiasedTable513d, rowOf<512>(reduced.reciprocal));
-  const auto sum = fastTwoSum(e * twoHigh + high, r);
-  const F64x2 y = (sum.low + curvedPart(r, (e * twoLow + low) + rLow)) + sum.high;
+  const auto sum = fastTwoSum(e * ln2High + high, r);
+  const F64x2 y = (sum.low + curvedPart(r, (e * ln2Low + low) + rLow)) + sum.high;
   return {withSignOf(y, x), beyondLog1pRange(x, k.lastFast)};
 }
 

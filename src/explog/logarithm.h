@@ -106,6 +106,7 @@ inline F32x4 lnOnePlus(F32x4 r, const float (&curvature)[Count]) {
 // The whole number nearest the processor's estimate of 1/q, for q = 2^-k * m and k <= 10. The estimate is
 // off by 3/8 at most. So the result is in [2^(k-1), 2^k], and it is one of the ends when m is next to 2 or 1:
 // an x next to 1 gets the exact table entry that it needs, on any processor and in any rounding mode.
+// Where R first leaves an end the worst errors arise, and they depend on the processor's estimate.
 inline F32x4 wholeReciprocal(F32x4 q) { return roundToNearest(reciprocalEstimate(q)); }
 inline F64x2 wholeReciprocal(F64x2 q) { return widenLow(wholeReciprocal(narrow(q))); }
 

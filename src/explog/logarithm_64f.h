@@ -1,4 +1,5 @@
-// The two methods that Ln and Log10 share on doubles. Each takes its numbers from a struct of constants.
+// The two methods that Ln and Log10 share on doubles. Each takes its numbers from a struct of constants,
+// in which `ofTwo` and the like are logarithms to the family's base.
 #pragma once
 
 #include "explog/logarithm.h"
@@ -9,7 +10,7 @@ namespace mthvm {
 // ---- A53 --------------------------------------------------------------------------------------------
 // log x = e log 2 - log c + log(m c), where c is a short reciprocal of m from a table of 513. The table
 // holds c times `unit`, which is near log e, so that r = unit * (m c - 1) is most of the last term:
-// log(m c) = r + rest(r).
+// log(m c) = r + rest(r). e is 0 from `firstOfOctave` on, and m without its `lowBits` times c is exact.
 
 template <class Constants>
 inline Pair<F64x2> logInTwoParts(F64x2 x) {
@@ -21,7 +22,7 @@ inline Pair<F64x2> logInTwoParts(F64x2 x) {
 
   const F64x2 c = row[0];
   const F64x2 rHigh = m.high * c - k.unit, rLow = m.low * c;  // the first is exact
-  const F64x2 high = rHigh + (e * k.twoHigh + row[1]), low = e * k.twoLow + row[2];
+  const F64x2 high = rHigh + (e * k.ofTwoHigh + row[1]), low = e * k.ofTwoLow + row[2];
 
   // Next to 1 the result is little more than r, whose parts must meet before anything is rounded.
   const auto nextToOne = equal(low, 0.0);
@@ -60,7 +61,7 @@ inline Checked<F64x2> logA26(F64x2 x) {
   const auto [logOfCentre, reciprocal] = gather(k.table, j);
   const F64x2 u = (significand(x) - fromBits(bits(1.0) + (j << 44))) * reciprocal;
   const F64x2 e = toReal(exponentBits(x) - Format<double>::bias);
-  return {k.ofOnePlus(u) + (e * k.two + logOfCentre), notPositiveNormal(x)};
+  return {k.ofOnePlus(u) + (e * k.ofTwo + logOfCentre), notPositiveNormal(x)};
 }
 
 template <class Constants>
@@ -69,7 +70,7 @@ inline Status logScalarA26(const double& x, double& result) {
     result = oneLane(logA26<Constants>, x);
     return StatusNoError;
   }
-  storeRounded(result, x87ScaledLog2(Constants::extendedTwo, toExtended(x)));
+  storeRounded(result, x87ScaledLog2(Constants::ofTwoExtended, toExtended(x)));
   return x87LogStatus(x);
 }
 

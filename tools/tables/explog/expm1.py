@@ -6,6 +6,8 @@ def powers(steps, bits):
 
 
 write(
-    table("Expm1Table64f", "float", powers(64, 12), "2^(j/64) = high + low, with high rounded to 12 bits."),
-    table("Expm1Table128d", "double", powers(128, 26), "2^(j/128) = high + low, with high rounded to 26 bits."),
+    table("Expm1Table64f", "float", powers(64, 12),
+          "2^(j/64) = high + low, with high rounded to 12 bits."),
+    table("Expm1Table128d", "double", powers(128, 26),
+          "2^(j/128) = high + low, with high rounded to 26 bits."),
 )

@@ -1,4 +1,5 @@
-from tablegen import from_double_bits, from_float_bits, mp, mpf, table, to_bits, to_multiple, toward_zero, write
+from tablegen import (from_double_bits, from_float_bits, mp, mpf, table, to_bits, to_multiple, toward_zero,
+                      write)
 
 
 def cut(x, places, rounding=mp.nint):
@@ -43,12 +44,13 @@ write(
     table("LnTable65d", "double", by_reciprocal(mp.log, reciprocals(64, 11), 42),
           "{c, high, low}: c is 1/(1 + j/64) to 11 places, and -ln c = high + low with high to 42 places."),
     table("LnTable513d", "double", ln_513(),
-          """{c, high, low}: c is 1/(1 + j/512) to 23 places, and high + low is -ln c, or -ln 2c from j = 256 on,
-          with high cut to 25 bits."""),
+          """{c, high, low}: c is 1/(1 + j/512) to 23 places, and high + low is -ln c, or -ln 2c from j = 256
+          on, with high cut to 25 bits."""),
     table("LnTable257d", "double", by_centre(mp.log), "{ln c to 39 places, 1/c} for c = 1 + j/256."),
-    table("Log10Table65f", "float", by_reciprocal(mp.log10, reciprocals(64, 7), 18, from_float_bits(0x42DE5C00)),
-          """{111.1796875 c, high, low}: c is 1/(1 + j/64) to 7 places, and -log10 c = high + low with high to 18
-          places."""),
+    table("Log10Table65f", "float",
+          by_reciprocal(mp.log10, reciprocals(64, 7), 18, from_float_bits(0x42DE5C00)),
+          """{111.1796875 c, high, low}: c is 1/(1 + j/64) to 7 places, and -log10 c = high + low with high
+          to 18 places."""),
     table("Log10BiasedTable112f", "float",
           biased(mp.log10, 111, 14, 127, from_float_bits(0x3E9A2100), from_float_bits(0xB64AF600)),
           "Entry R - 111 is log10(222/R) - 127 log10 2 = high + low, with high to 17 places."),
@@ -56,8 +58,8 @@ write(
           """{111/256 c, high, low}: c is 1/(1 + j/64) to 7 places, and -log10 c = high + low with high to 42
           places."""),
     table("Log10Table513d", "double", by_reciprocal(mp.log10, reciprocals(512, 13, mp.floor), 44, K),
-          """{111/256 c, high, low}: c is 1/(1 + j/512) cut to 13 places, and -log10 c = high + low with high to 44
-          places."""),
+          """{111/256 c, high, low}: c is 1/(1 + j/512) cut to 13 places, and -log10 c = high + low with high
+          to 44 places."""),
     table("Log10FoldedTable513d", "double",
           [mp.log10(mpf(1024 if r > 724 else 512) / r) for r in range(512, 1025)],
           "Entry R - 512 is log10(1024/R), less log10 2 for R <= 724."),
@@ -68,6 +70,7 @@ write(
           biased(mp.log, 128, 14, 127, from_float_bits(0x3F317200), from_float_bits(0x35BFBE00)),
           "Entry R - 128 is ln(256/R) - 127 ln 2 = high + low, with high to 16 places."),
     table("Log1pBiasedTable513d", "double",
-          biased(mp.log, 512, 40, 1023, from_double_bits(0x3FE62E42FEFA0000), from_double_bits(0x3D7CF79ABC9E0000)),
+          biased(mp.log, 512, 40, 1023, from_double_bits(0x3FE62E42FEFA0000),
+                 from_double_bits(0x3D7CF79ABC9E0000)),
           "Entry R - 512 is ln(1024/R) - 1023 ln 2 = high + low, with high to 40 places."),
 )
