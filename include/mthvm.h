@@ -212,6 +212,48 @@ Status MTHVM_CALL mthsModf_64f(const double* src, double* dstInt, double* dstFra
 Status MTHVM_CALL mthsExp_32f_A11(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsExp_32f_A21(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsExp_32f_A24(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsExp_64f_A26(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsExp_64f_A50(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsExp_64f_A53(const double* src, double* dst, int len);
+
+/* Expm1: e^x - 1, accurate also for small x.
+ * StatusOverflow when a finite x gives +inf. A zero keeps its sign, +inf gives +inf and -inf gives -1. */
+Status MTHVM_CALL mthsExpm1_32f_A11(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsExpm1_32f_A21(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsExpm1_32f_A24(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsExpm1_64f_A26(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsExpm1_64f_A50(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsExpm1_64f_A53(const double* src, double* dst, int len);
+
+/* Ln: the natural logarithm.
+ * A real zero of either sign gives -inf and StatusSingularity, a negative x (also -inf) a NaN and
+ * StatusDomain. ln(+inf) = +inf, without a warning.
+ * The bound of mthsLn_32f_A11 is 8400 ulp; it exceeds 2^13 only near x = 0.78. */
+Status MTHVM_CALL mthsLn_32f_A11(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsLn_32f_A21(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsLn_32f_A24(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsLn_64f_A26(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsLn_64f_A50(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsLn_64f_A53(const double* src, double* dst, int len);
+
+/* Log10: the common logarithm. The warnings and special values are those of Ln.
+ * A result of mthsLog10_32f_A11 can depend, within the bound, on its neighbours in the array. */
+Status MTHVM_CALL mthsLog10_32f_A11(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsLog10_32f_A21(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsLog10_32f_A24(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsLog10_64f_A26(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsLog10_64f_A50(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsLog10_64f_A53(const double* src, double* dst, int len);
+
+/* Log1p: ln(1 + x), accurate also for small x.
+ * -1 gives -inf and StatusSingularity, x < -1 (also -inf) a NaN and StatusDomain. +inf gives +inf, without
+ * a warning. A zero keeps its sign, except that mthsLog1p_64f_A26 turns -0 into +0. */
+Status MTHVM_CALL mthsLog1p_32f_A11(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsLog1p_32f_A21(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsLog1p_32f_A24(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsLog1p_64f_A26(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsLog1p_64f_A50(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsLog1p_64f_A53(const double* src, double* dst, int len);
 
 /* ==== Roots ============================================================================================== */
 

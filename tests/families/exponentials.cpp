@@ -5,6 +5,8 @@
 namespace harness {
 namespace {
 
+constexpr Environment flushingOrNot[] = {{}, FlushToZero};
+
 const Describe realExp({
     .name = "Exp",
     .types = "32f 64f",
@@ -13,7 +15,10 @@ const Describe realExp({
     .quick = {std::exp},
     .everyday = {{-20, 20}},
     .thresholds32 = {87.3365479, 88.7228394, 103.278938, 103.972076},
-    .nameTexts = {{"32f_A21", "qsExp"}},
+    .thresholds64 = {708.39599609375, 708.39641853226408, 709.77729768103586, 709.78000528720997,
+                     709.78271289338409, 745.13321910194122},
+    .hard = [](Random& r) { return Arguments{r.single ? r.uniform(-104, 89) : r.uniform(-746, 710)}; },
+    .nameTexts = {{"32f_A21", "qsExp"}, {"64f", "qdExp"}},
     .warnings = {StatusOverflow, StatusUnderflow},
     .cases =
         {
@@ -21,7 +26,8 @@ const Describe realExp({
             {"*", {-0.0}, {1}, 0, everyMode},
             {"*", {Inf}, {Inf}},
             {"*", {-Inf}, {0.0}, 0, everyMode},
-            {"*", {SignallingNaN}, {QuietedNaN}},
+            {"32f 64f_A26 64f_A50", {SignallingNaN}, {QuietedNaN}},
+            {"64f_A53", {SignallingNaN}, {std::bit_cast<double>(~uint64_t(0))}},
             {"32f", {88.7228317}, {Close}},
             {"32f", {88.7228394}, {Inf}, StatusOverflow},
             {"32f", {100}, {0x1.fffffep127}, StatusOverflow, only<RoundingTowardZero>},
@@ -31,6 +37,53 @@ const Describe realExp({
             {"32f_A21 32f_A24", {-103.278938}, {0.0}, StatusUnderflow},
             {"32f_A11", {-103.972076}, {0x1p-149}, StatusUnderflow},
             {"32f", {-103.972084}, {0.0}, StatusUnderflow},
+            {"64f", {709.778}, {Close}, 0, everyMode},
+            {"64f", {709.78271289338397}, {0x1.fffffffffff2ap1023}},
+            {"64f", {709.78271289338409}, {Inf}, StatusOverflow, everyMode},
+            // The terms of this result would be subnormal if they were scaled one by one.
+            {"64f_A26", {-706}, {0x1.5f7b06c28586fp-1019}, 0, flushingOrNot},
+            {"64f_A50", {-706}, {0x1.5f7b06b2c0fe6p-1019}, 0, flushingOrNot},
+            {"64f_A53", {-706}, {0x1.5f7b06b2c0fe5p-1019}, 0, flushingOrNot},
+            {"64f", {-708.39641853226408}, {Close}},
+            {"64f", {-708.39641853226420}, {Close}, StatusUnderflow},
+            {"64f", {-745.13321910194111}, {0x1p-1074}, StatusUnderflow},
+            {"64f", {-745.13321910194122}, {0.0}, StatusUnderflow, everyMode},
+        },
+});
+
+const Describe expm1({
+    .name = "Expm1",
+    .types = "32f 64f",
+    .folder = "explog",
+    .reference = via(mpfr_expm1),
+    .quick = {std::expm1},
+    .everyday = {{-10, 10}},
+    .thresholds32 = {M_LN2 / 128, 24 * M_LN2, 86.6433945, 88.7228317},
+    .thresholds64 = {M_LN2 / 256, 53 * M_LN2, 707.70327135170407, 709.77729768103586, 709.78271289338397},
+    // In the first steps of the table the two terms cancel.
+    .hard = [](Random& r) { return Arguments{r.uniform(-0.03, 0.03)}; },
+    .bounds = {{"32f", 1}},
+    .warnings = {StatusOverflow},
+    .cases =
+        {
+            {"*", {0.0}, {0.0}},
+            {"*", {-0.0}, {-0.0}, 0, everyMode},
+            {"*", {1e-20}, {Close}, 0, everyMode},
+            {"*", {-1e-20}, {Close}, 0, everyMode},
+            {"*", {-1000}, {-1}, 0, everyMode},
+            {"*", {-Inf}, {-1}},
+            {"*", {Inf}, {Inf}},
+            {"*", {SignallingNaN}, {QuietedNaN}},
+            {"32f", {0x1p-149}, {0x1p-149}},
+            {"32f", {1}, {1.71828187}},
+            {"32f", {86.6433945}, {4.2535164e37}},
+            {"32f", {86.6434021}, {4.25354885e37}},
+            {"32f", {88.7228317}, {3.40279852e38}},
+            {"32f", {88.7228394}, {Inf}, StatusOverflow},
+            {"64f", {0x1p-1074}, {0x1p-1074}},
+            {"64f_A50 64f_A53", {1}, {1.7182818284590453}},
+            {"64f", {709.78271289338397}, {1.7976931348622732e308}},
+            {"64f", {709.78271289338409}, {Inf}, StatusOverflow},
         },
 });
 

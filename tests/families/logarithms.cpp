@@ -1,0 +1,126 @@
+#include <cfloat>
+#include <cmath>
+
+#include "harness/family.h"
+
+namespace harness {
+namespace {
+
+// Around 1 the terms of a logarithm cancel, the most in the first rows of its table.
+double aroundZero(Random& r) { return r.sign() * r.binades(-13, -2); }
+
+// A subnormal x takes a path of its own.
+Arguments nearOneOrSubnormal(Random& r) {
+  if (r.below(4) != 0) return {1 + aroundZero(r)};
+  return {r.single ? r.binades(-149, -127) : r.binades(-1074, -1023)};
+}
+
+// The cases of every base, and then the family's own.
+std::vector<Case> logarithmCases(std::initializer_list<Case> own) {
+  std::vector<Case> cases = {
+      {"*", {1}, {0.0}},
+      {"*", {1}, {Close}, 0, everyMode},
+      {"*", {1.00195}, {Close}, 0, everyMode},
+      {"*", {0.0}, {-Inf}, StatusSingularity, everyMode},
+      {"*", {-0.0}, {-Inf}, StatusSingularity, everyMode},
+      {"*", {-0.5}, {DefaultNaN}, StatusDomain},
+      {"*", {-Inf}, {DefaultNaN}, StatusDomain},
+      {"*", {Inf}, {Inf}},
+      {"*", {DefaultNaN}, {DefaultNaN}},
+      {"32f", {-0x1p-149}, {DefaultNaN}, StatusDomain},
+      {"32f 64f_A26", {SignallingNaN}, {QuietedNaN}},
+      {"64f", {-0x1p-1074}, {DefaultNaN}, StatusDomain},
+      {"64f_A53", {SignallingNaN}, {SignallingNaN}},
+      {"64f_A50 64f_A53", {0x1p-1050}, {-Inf}, StatusSingularity, only<DenormalsAreZero>},
+  };
+  cases.insert(cases.end(), own);
+  return cases;
+}
+
+const Describe realLn({
+    .name = "Ln",
+    .types = "32f 64f",
+    .folder = "explog",
+    .reference = via(mpfr_log),
+    .quick = {std::log},
+    .everyday = {{0.01, 100}},
+    .thresholds32 = {2.0 / 3, 4.0 / 3},
+    .thresholds64 = {0.74951171875, 1 - 0x1p-11, 1 + 0x1p-10, 1 + 0x1p-9, 1.4990234375},
+    .hard = nearOneOrSubnormal,
+    .bounds = {{"32f_A11", 8400}, {"64f_A50", 1}},
+    .nameTexts = {{"64f", "qdLn"}},
+    .warnings = {StatusSingularity, StatusDomain},
+    .cases = logarithmCases({
+        {"32f", {2}, {0.693147182}},
+        {"32f", {FLT_MAX}, {88.7228394}},
+        {"32f", {0x1p-149}, {-103.278931}},
+        {"32f_A11", {10}, {2.30265856}},
+        {"32f_A21 32f_A24", {10}, {2.30258512}},
+        {"64f_A26", {0.5}, {-0.6931471805601177}},
+        {"64f_A50", {SignallingNaN}, {SignallingNaN}},
+        {"64f_A50 64f_A53", {M_E}, {1}},
+        {"64f", {0x1p-1074}, {-744.4400719213812}},
+    }),
+});
+
+const Describe realLog10({
+    .name = "Log10",
+    .types = "32f 64f",
+    .folder = "explog",
+    .reference = via(mpfr_log10),
+    .quick = {std::log10},
+    .everyday = {{0.01, 100}},
+    .thresholds32 = {2.0 / 3, M_SQRT1_2, 4.0 / 3, M_SQRT2},
+    .thresholds64 = {1 - 0x1p-11, 1 + 0x1p-11, 1 + 0x1p-10, 1 + 0x1p-9, 1024 / 724.5},
+    .hard = nearOneOrSubnormal,
+    .nameTexts = {{"32f_A11", "qsLog10"}, {"64f_A26 64f_A53", "qdLog10"}},
+    .positional = "32f_A11",
+    .warnings = {StatusSingularity, StatusDomain},
+    .cases = logarithmCases({
+        {"A21 A24 A50 A53", {10}, {1}},
+        {"A21 A24 A50 A53", {100}, {2}},
+        {"32f A50 A53", {2}, {0.3010299956639812}},
+        {"32f_A11", {10}, {1.00000167}},
+        {"32f_A21 32f_A24", {0x1p-149}, {-44.8534698}},
+        {"64f_A26", {2}, {0.30102999566406652}},
+        {"64f_A50", {SignallingNaN}, {QuietedNaN}},
+        {"64f", {0x1p-1074}, {-323.3062153431158}},
+    }),
+});
+
+const Describe log1p({
+    .name = "Log1p",
+    .types = "32f 64f",
+    .folder = "explog",
+    .reference = via(mpfr_log1p),
+    .quick = {std::log1p},
+    .everyday = {{-0.9, 10}},
+    .thresholds32 = {0x1p-25, 0x1p-24, 0x1p-12, 1.0 / 3, 0x1p24, 0x1p118, 0x1p127},
+    .thresholds64 = {0x1p-54, 0x1p-53, 0x1p-31, 0x1p-11, 1024 / 724.5 - 1, 0x1p53, 8.7777985100659102e304},
+    .hard = [](Random& r) { return Arguments{aroundZero(r)}; },
+    .warnings = {StatusSingularity, StatusDomain},
+    .cases =
+        {
+            {"*", {0.0}, {0.0}},
+            {"32f A50 A53", {-0.0}, {-0.0}, 0, everyMode},
+            {"64f_A26", {-0.0}, {0.0}},
+            {"*", {1}, {M_LN2}},
+            {"*", {-0.5}, {-M_LN2}},
+            {"*", {1e-30}, {Close}, 0, everyMode},
+            {"*", {-1e-30}, {Close}, 0, everyMode},
+            {"*", {-1}, {-Inf}, StatusSingularity, everyMode},
+            {"*", {-2}, {DefaultNaN}, StatusDomain},
+            {"*", {-Inf}, {DefaultNaN}, StatusDomain},
+            {"*", {Inf}, {Inf}},
+            {"*", {SignallingNaN}, {QuietedNaN}},
+            {"32f", {-0x1p-149}, {-0x1p-149}},
+            {"32f", {-0.99999994}, {-16.6355324}},
+            {"32f", {0x1p127}, {88.0296936}},
+            {"32f", {FLT_MAX}, {Close}, 0, everyMode},
+            {"64f", {-1e-300}, {-1e-300}},
+            {"64f", {DBL_MAX}, {Close}, 0, everyMode},
+        },
+});
+
+}  // namespace
+}  // namespace harness
