@@ -93,20 +93,11 @@ inline Checked<V> acosAccurate(V x) {
   return {abs(angle + acosBase(x, f, HalfPi<V>.high, Pi<V>.high)), f.outsideDomain()};
 }
 
-// ---- The frame --------------------------------------------------------------------------------------
-
 // The special-case routine for |x| > 1.
 template <Real T>
 inline Status outsideDomain(const T&, T& result) {
   result = Format<T>::defaultNan;
   return StatusDomain;
-}
-
-template <auto formula, auto special, Real T>
-inline Status arcKernel(const T* src, T* dst, int len) {
-  constexpr int twoPacks = 2 * Format<T>::lanes;
-  return laneKernel<FpEnvStandard, X87Untouched, twoPacks, formula, special, Options{.aligned = true}>(
-      src, dst, len);
 }
 
 }  // namespace mthvm

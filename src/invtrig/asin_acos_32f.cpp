@@ -98,15 +98,15 @@ Status asinByNewtonKernel(const float* src, float* dst, int len) {
 }  // namespace
 
 Status KERNEL ownsAcos_32f_A11(const float* src, float* dst, int len) {
-  return arcKernel<acosA11, ownAcosSpecial_32f>(src, dst, len);
+  return alignedKernel<8, acosA11, ownAcosSpecial_32f>(src, dst, len);
 }
 
 Status KERNEL ownsAcos_32f_A21(const float* src, float* dst, int len) {
-  return arcKernel<acosA21, ownAcosSpecial_32f>(src, dst, len);
+  return alignedKernel<8, acosA21, ownAcosSpecial_32f>(src, dst, len);
 }
 
 Status KERNEL ownsAcos_32f_A24(const float* src, float* dst, int len) {
-  return arcKernel<acosA24, ownAcosSpecial_32f>(src, dst, len);
+  return alignedKernel<8, acosA24, ownAcosSpecial_32f>(src, dst, len);
 }
 
 Status KERNEL ownsAsin_32f_A11(const float* src, float* dst, int len) {
@@ -114,7 +114,7 @@ Status KERNEL ownsAsin_32f_A11(const float* src, float* dst, int len) {
 }
 
 Status KERNEL ownsAsin_32f_A21(const float* src, float* dst, int len) {
-  return arcKernel<asinA21, ownAsinSpecial_32f>(src, dst, len);
+  return alignedKernel<8, asinA21, ownAsinSpecial_32f>(src, dst, len);
 }
 
 Status KERNEL ownsAsin_32f_A24(const float* src, float* dst, int len) {

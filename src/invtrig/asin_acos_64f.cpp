@@ -90,27 +90,27 @@ Checked<F64x2> asinA53(F64x2 x) {
 }  // namespace
 
 Status KERNEL ownsAcos_64f_A26(const double* src, double* dst, int len) {
-  return arcKernel<acosA26, ownAcosSpecial_64f>(src, dst, len);
+  return alignedKernel<4, acosA26, ownAcosSpecial_64f>(src, dst, len);
 }
 
 Status KERNEL ownsAcos_64f_A50(const double* src, double* dst, int len) {
-  return arcKernel<acosA50, ownAcosSpecial_64f>(src, dst, len);
+  return alignedKernel<4, acosA50, ownAcosSpecial_64f>(src, dst, len);
 }
 
 Status KERNEL ownsAcos_64f_A53(const double* src, double* dst, int len) {
-  return arcKernel<acosA53, ownAcosSpecial_64f>(src, dst, len);
+  return alignedKernel<4, acosA53, ownAcosSpecial_64f>(src, dst, len);
 }
 
 Status KERNEL ownsAsin_64f_A26(const double* src, double* dst, int len) {
-  return arcKernel<asinA26, ownAsinSpecial_64f>(src, dst, len);
+  return alignedKernel<4, asinA26, ownAsinSpecial_64f>(src, dst, len);
 }
 
 Status KERNEL ownsAsin_64f_A50(const double* src, double* dst, int len) {
-  return arcKernel<asinA50, ownAsinSpecial_64f>(src, dst, len);
+  return alignedKernel<4, asinA50, ownAsinSpecial_64f>(src, dst, len);
 }
 
 Status KERNEL ownsAsin_64f_A53(const double* src, double* dst, int len) {
-  return arcKernel<asinA53, ownAsinSpecial_64f>(src, dst, len);
+  return alignedKernel<4, asinA53, ownAsinSpecial_64f>(src, dst, len);
 }
 
 }  // namespace mthvm

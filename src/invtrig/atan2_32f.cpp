@@ -66,13 +66,7 @@ Checked<F32x4> atan2A24(F32x4 y, F32x4 x) {
   return {sumIntoQuadrant(point, t, (s * oddPlusEven(s, series)) * t.high, y, x, pi), extremeOperands(y, x)};
 }
 
-// ---- The frames -------------------------------------------------------------------------------------
-
-template <auto formula>
-Status atan2Kernel(const float* src1, const float* src2, float* dst, int len) {
-  return laneKernel<FpEnvStandard, X87Untouched, 8, formula, ownAtan2Special_32f, Options{.aligned = true}>(
-      src1, src2, dst, len);
-}
+// ---- Arg --------------------------------------------------------------------------------------------
 
 Status ownArgSpecial_32fc(const Complex32fc& z, float& result) {
   return ownAtan2Special_32f(z.im, z.re, result);
@@ -86,15 +80,15 @@ Status argKernel(const Complex32fc* src, float* dst, int len) {
 }  // namespace
 
 Status KERNEL ownsAtan2_32f_A11(const float* src1, const float* src2, float* dst, int len) {
-  return atan2Kernel<atan2A11>(src1, src2, dst, len);
+  return alignedKernel<8, atan2A11, ownAtan2Special_32f>(src1, src2, dst, len);
 }
 
 Status KERNEL ownsAtan2_32f_A21(const float* src1, const float* src2, float* dst, int len) {
-  return atan2Kernel<atan2A21>(src1, src2, dst, len);
+  return alignedKernel<8, atan2A21, ownAtan2Special_32f>(src1, src2, dst, len);
 }
 
 Status KERNEL ownsAtan2_32f_A24(const float* src1, const float* src2, float* dst, int len) {
-  return atan2Kernel<atan2A24>(src1, src2, dst, len);
+  return alignedKernel<8, atan2A24, ownAtan2Special_32f>(src1, src2, dst, len);
 }
 
 Status KERNEL ownsArg_32fc_A11(const Complex32fc* src, float* dst, int len) {

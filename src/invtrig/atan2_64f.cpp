@@ -156,8 +156,7 @@ Status argKernel(const Complex64fc* src, double* dst, int len) {
 }  // namespace
 
 Status KERNEL ownsAtan2_64f_A26(const double* src1, const double* src2, double* dst, int len) {
-  return laneKernel<FpEnvStandard, X87Untouched, 8, atan2A26, ownAtan2Special_64f, Options{.aligned = true}>(
-      src1, src2, dst, len);
+  return alignedKernel<8, atan2A26, ownAtan2Special_64f>(src1, src2, dst, len);
 }
 
 // One special operand spoils the shared division, so its whole block goes to the x87 unit.

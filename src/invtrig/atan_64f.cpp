@@ -34,12 +34,11 @@ F64x2 atanA53(F64x2 x) {
 }  // namespace
 
 Status KERNEL ownsAtan_64f_A26(const double* src, double* dst, int len) {
-  return laneKernel<FpEnvStandard, X87Untouched, 8, atanA26, ownAtanSpecial_64f, Options{.aligned = true}>(
-      src, dst, len);
+  return alignedKernel<8, atanA26, ownAtanSpecial_64f>(src, dst, len);
 }
 
 Status KERNEL ownsAtan_64f_A53(const double* src, double* dst, int len) {
-  return laneKernel<FpEnvStandard, X87MaskAll, 4, atanA53>(src, dst, len);
+  return laneKernel<FpEnvStandard, X87MaskAll, 8, atanA53>(src, dst, len);
 }
 
 }  // namespace mthvm
