@@ -146,11 +146,11 @@ Status MTHVM_CALL mthsAtan_64fc_A53(const Complex64fc* src, Complex64fc* dst, in
 /* Atan2: the angle of the point (x, y), in [-pi, pi], with y from src1 and x from src2. Never a warning.
  * Zeros and infinities give the values of C99 Annex F: the result has the sign of y, and x = -0 lies on
  * the negative axis.
- * At A53 a result below 2^-1019 can be 2 ulp off. Under flush-to-zero a subnormal operand can count as
+ * At A53 a result below 2^-1020 can be 2 ulp off. Under flush-to-zero a subnormal operand can count as
  * zero. Under that or denormals-are-zero, A24 and A53 lose more and more bits as an operand, its reciprocal
  * or the result falls below 2^-100 (A24) or 2^-967 (A53).
  * In mthsAtan2_64f_A50 and mthsAtan2_64f_A53 the last bits of a result can depend on its neighbours and on
- * its place in the array. */
+ * its place in the array. The former is up to 5 ulp off. */
 Status MTHVM_CALL mthsAtan2_32f_A11(const float* src1, const float* src2, float* dst, int len);
 Status MTHVM_CALL mthsAtan2_32f_A21(const float* src1, const float* src2, float* dst, int len);
 Status MTHVM_CALL mthsAtan2_32f_A24(const float* src1, const float* src2, float* dst, int len);

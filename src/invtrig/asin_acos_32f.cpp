@@ -29,14 +29,14 @@ TwiceRoot<F32x4> twiceRootA24(F32x4 t) {
   return {yHigh, horner(e, correction) * ((yHigh + yLow) * e) - yLow};
 }
 
-// Worst errors @Acos_32f_A11, @Acos_32f_A21 and @Acos_32f_A24 ulp.
+// Worst errors 533, 1.24 and 0.80 ulp.
 constexpr auto acosA11 = acosPlain<F32x4, minusTwiceSqrt<F32x4>, acosSeriesA11>;
 constexpr auto acosA21 = acosPlain<F32x4, minusTwiceSqrt<F32x4>, seriesA21>;
 constexpr auto acosA24 = acosAccurate<F32x4, twiceRootA24, seriesA21>;
 
 // ---- Asin -------------------------------------------------------------------------------------------
 
-// Worst error @Asin_32f_A21 ulp.
+// Worst error 2.28 ulp.
 constexpr auto asinA21 = asinPlain<F32x4, minusTwiceSqrt<F32x4>, seriesA21>;
 
 // -2 sqrt(t) by one Newton step. It fails at t = 0, so A11 and A24 leave |x| = 1 to their routine.
@@ -60,7 +60,7 @@ Status asinFromOneOn(const float& x, float& result) {
 
 F32x4 asinSeriesA11(F32x4 s) { return horner(s, 0x1.82a42ep-4f, 0x1.5201ecp-3f) * s; }
 
-// Worst error @Asin_32f_A11 ulp.
+// Worst error 627 ulp.
 Checked<F32x4> asinA11(F32x4 x) {
   Folded f(x);
   f.outer = greater(f.a, 0.5f);
@@ -75,7 +75,7 @@ F32x4 asinSeriesA24(F32x4 s) {
 
 // The root is cut to a head of 8 bits, whose square is exact; the rest of it is
 // (t - head^2) / (root + head). The head cancels against pi/8 before anything is rounded.
-// Worst error @Asin_32f_A24 ulp.
+// Worst error 0.90 ulp.
 Checked<F32x4> asinA24(F32x4 x) {
   constexpr Pair<float> quarterPi = {0x1.921fb4p-1f, 0x1.4442dp-25f};
   const Folded f(x);

@@ -40,7 +40,7 @@ F64x2 minusTwiceRootA26(F64x2 t) {
   return pair<0>(e, K) * (e * y) - y;
 }
 
-// Worst errors @Acos_64f_A26 and @Asin_64f_A26 ulp.
+// Worst errors 2^22.3 and 2^22.2 ulp.
 constexpr auto acosA26 = acosPlain<F64x2, minusTwiceRootA26, seriesA26>;
 constexpr auto asinA26 = asinPlain<F64x2, minusTwiceRootA26, seriesA26>;
 
@@ -55,7 +55,7 @@ F64x2 upperTerms(F64x2 s) {
 
 F64x2 seriesA50(F64x2 s) { return (upperTerms(s) * (s * s) + pair<0>(s, P53)) * s; }
 
-// Worst errors @Acos_64f_A50 and @Asin_64f_A50 ulp.
+// Worst errors 1.3 and 2.2 ulp.
 constexpr auto acosA50 = acosPlain<F64x2, minusTwiceSqrt<F64x2>, seriesA50>;
 constexpr auto asinA50 = asinPlain<F64x2, minusTwiceSqrt<F64x2>, seriesA50>;
 
@@ -72,10 +72,10 @@ TwiceRoot<F64x2> twiceRootA53(F64x2 t) {
   return {yHigh, horner(e, K) * ((yHigh + yLow) * e) - yLow};
 }
 
-// Worst error @Acos_64f_A53 ulp.
+// Worst error 0.85 ulp.
 constexpr auto acosA53 = acosAccurate<F64x2, twiceRootA53, seriesA53>;
 
-// pi/2 - 2 sqrt(t) is formed in two parts, and the series joins the low one. Worst error @Asin_64f_A53 ulp.
+// pi/2 - 2 sqrt(t) is formed in two parts, and the series joins the low one. Worst error 0.88 ulp.
 Checked<F64x2> asinA53(F64x2 x) {
   constexpr Pair<double> halfPi = HalfPi<double>;
   const Folded f(x);

@@ -5,7 +5,7 @@
 namespace mthvm {
 namespace {
 
-// One Newton step on the reciprocal. Worst error @Atan2_32f_A11 ulp.
+// One Newton step on the reciprocal. Worst error 3774 ulp.
 Checked<F32x4> atan2A11(F32x4 y, F32x4 x) {
   constexpr float series[] = {-0x1.64904p-5f, 0x1.3c9036p-3f, -0x1.4d5146p-2f, 0x1.ffe28ap-1f};
   const Octant<F32x4> octant = {y, x};
@@ -14,7 +14,7 @@ Checked<F32x4> atan2A11(F32x4 y, F32x4 x) {
   return {octant.angle(atanSeries(t, series)), extremeOperands(y, x)};
 }
 
-// Worst error @Atan2_32f_A21 ulp.
+// Worst error 3.4 ulp.
 Checked<F32x4> atan2A21(F32x4 y, F32x4 x) {
   constexpr float series[] = {0x1.64598p-9f,   -0x1.fe4c62p-7f, 0x1.578708p-5f,
                               -0x1.30ec52p-4f, 0x1.b2c8e8p-4f,  -0x1.22c3fp-3f,
@@ -56,7 +56,7 @@ Pair<F32x4> quotient(F32x4 n, F32x4 d) {
   return {narrow(first.high, second.high), narrow(first.low, second.low)};
 }
 
-// Worst error @Atan2_32f_A24 ulp.
+// Worst error 0.85 ulp, and 1 ulp for a subnormal result.
 Checked<F32x4> atan2A24(F32x4 y, F32x4 x) {
   constexpr float series[] = {0x1.5c2652p-4f, -0x1.1e9c9cp-3f, 0x1.995476p-3f, -0x1.5554d8p-2f};
   constexpr Pair<float> pi = {0x1.921fcp1f, -0x1.5777a6p-20f};

@@ -14,14 +14,14 @@ F32x4 atanByReciprocal(F32x4 x, F32x4 minusReciprocal, const float (&series)[Cou
   return flipSign(atanSeries(t, series) + keepWhere(large, splat(HalfPi<float>.high)), signBit(x));
 }
 
-// Worst error @Atan_32f_A11 ulp.
+// Worst error 2935 ulp.
 F32x4 atanA11(F32x4 x) {
   constexpr float series[] = {0x1.7db9a8p-6f, -0x1.747528p-4f, 0x1.7a39a2p-3f, -0x1.5391eep-2f,
                               0x1.fffbc8p-1f};
   return atanByReciprocal(x, -reciprocalEstimate(abs(x)), series);
 }
 
-// One Newton step on the reciprocal, which fails for an infinity. Worst error @Atan_32f_A21 ulp.
+// One Newton step on the reciprocal, which fails for an infinity. Worst error 3.85 ulp.
 Checked<F32x4> atanA21(F32x4 x) {
   constexpr float series[] = {0x1.758a6ep-9f,  -0x1.0744b8p-6f, 0x1.5dba9cp-5f,
                               -0x1.33603cp-4f, 0x1.b3da48p-4f,  -0x1.22e4p-3f,
@@ -48,7 +48,7 @@ BreakPoint<F32x4> breakPointOf(F32x4 a) {
   return {pick(breaks.c, index), {pick(breaks.high, index), pick(breaks.low, index)}, above(2)};
 }
 
-// The sum is -0 for a zero when rounding down, hence copySign. Worst error @Atan_32f_A24 ulp.
+// The sum is -0 for a zero when rounding down, hence copySign. Worst error 0.96 ulp.
 F32x4 atanA24(F32x4 x) {
   constexpr float series[] = {-0x1.dc9c22p-5f, 0x1.adaf34p-4f, -0x1.236ba4p-3f, 0x1.998db8p-3f,
                               -0x1.555542p-2f};

@@ -6,7 +6,7 @@ namespace mthvm {
 namespace {
 
 // -1/x comes from the estimate in single precision, with a correction of the second order, so x must be
-// within the range of floats. Worst error @Atan_64f_A26 ulp.
+// within the range of floats. Worst error 2^24.4 ulp.
 Checked<F64x2> atanA26(F64x2 x) {
   const U64x2 large = greater(abs(x), 1.0);
   const F64x2 r = widenLow(reciprocalEstimate(narrow(x))), e = 1.0 - x * r;
@@ -20,7 +20,7 @@ Status ownAtanSpecial_64f(const double& x, double& result) {
   return StatusNoError;
 }
 
-// The sum is -0 for a zero when rounding down, hence copySign. Worst error @Atan_64f_A53 ulp.
+// The sum is -0 for a zero when rounding down, hence copySign. Worst error 0.85 ulp.
 F64x2 atanA53(F64x2 x) {
   constexpr double series[] = {-0x1.0a0140b247b6ep-6, 0x1.2ad8f0c29b3cbp-5, -0x1.9785816ac714dp-5,
                                0x1.ddd7216b6a1b8p-5,  -0x1.10d58403897ap-4, 0x1.3b0f1459b9fd4p-4,

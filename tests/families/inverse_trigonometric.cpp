@@ -126,7 +126,7 @@ double nextToUnderflow(const Trial& trial, double usual) {
     const double lost = 4 * normal / std::max(std::min({smaller, 1 / larger, result}), normal);
     usual += lost * (f.isSingle() ? 0x1p24 : 0x1p53);
   }
-  return f.isIn("A53") && result < 0x1p-1019 ? 2 * usual : usual;
+  return f.isIn("A53") && result < 0x1p-1020 ? 2 * usual : usual;
 }
 
 // Arguments (y, x). Each case is also tried below the real axis.
