@@ -150,7 +150,7 @@ Status MTHVM_CALL mthsAtan_64fc_A53(const Complex64fc* src, Complex64fc* dst, in
  * zero. Under that or denormals-are-zero, A24 and A53 lose more and more bits as an operand, its reciprocal
  * or the result falls below 2^-100 (A24) or 2^-967 (A53).
  * In mthsAtan2_64f_A50 and mthsAtan2_64f_A53 the last bits of a result can depend on its neighbours and on
- * its place in the array. The former is up to 5 ulp off. */
+ * its place in the array. The former reaches about 5 ulp. */
 Status MTHVM_CALL mthsAtan2_32f_A11(const float* src1, const float* src2, float* dst, int len);
 Status MTHVM_CALL mthsAtan2_32f_A21(const float* src1, const float* src2, float* dst, int len);
 Status MTHVM_CALL mthsAtan2_32f_A24(const float* src1, const float* src2, float* dst, int len);
