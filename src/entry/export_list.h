@@ -33,15 +33,21 @@
 
 // In export order: the names ascend by their bytes. The shapes are those of signatures.h.
 LEVELS(Acos, 32f, OneInput, A11, A21, A24)
+LEVELS(Acos, 32fc, OneInput, A24, A24, A24)
 LEVELS(Acos, 64f, OneInput, A26, A50, A53)
+LEVELS(Acos, 64fc, OneInput, A53, A53, A53)
 LEVELS(Arg, 32fc, ComplexToReal, A11, A21, A24)
 LEVELS(Arg, 64fc, ComplexToReal, A26, A50, A53)
 LEVELS(Asin, 32f, OneInput, A11, A21, A24)
+LEVELS(Asin, 32fc, OneInput, A24, A24, A24)
 LEVELS(Asin, 64f, OneInput, A26, A50, A53)
+LEVELS(Asin, 64fc, OneInput, A53, A53, A53)
 LEVELS(Atan2, 32f, TwoInputs, A11, A21, A24)
 LEVELS(Atan2, 64f, TwoInputs, A26, A50, A53)
 LEVELS(Atan, 32f, OneInput, A11, A21, A24)
+LEVELS(Atan, 32fc, OneInput, A24, A24, A24)
 LEVELS(Atan, 64f, OneInput, A26, A53, A53)
+LEVELS(Atan, 64fc, OneInput, A53, A53, A53)
 LEVELS(Exp, 32f, OneInput, A11, A21, A24)
 
 #undef LEVELS
