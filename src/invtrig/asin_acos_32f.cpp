@@ -29,7 +29,7 @@ TwiceRoot<F32x4> twiceRootA24(F32x4 t) {
   return {yHigh, horner(e, correction) * ((yHigh + yLow) * e) - yLow};
 }
 
-// Worst errors 533, 1.24 and 0.80 ulp.
+// Worst errors, in this order: 533, 1.24 and 0.80 ulp.
 constexpr auto acosA11 = acosPlain<F32x4, minusTwiceSqrt<F32x4>, acosSeriesA11>;
 constexpr auto acosA21 = acosPlain<F32x4, minusTwiceSqrt<F32x4>, seriesA21>;
 constexpr auto acosA24 = acosAccurate<F32x4, twiceRootA24, seriesA21>;

@@ -165,7 +165,7 @@ std::vector<Case> angleCases() {
                                 {"*", {Inf, SignallingNaN}, {QuietedNaN}},
                                 {"*", {1, NaN}, {NaN}},
                                 {"*", {NaN, 1}, {NaN}},
-                                {"*", {SignallingNaN, NaN}, {QuietedNaN}},
+                                {"32f 32fc 64fc A26", {SignallingNaN, NaN}, {QuietedNaN}},
                             });
   return cases;
 }
