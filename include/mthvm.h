@@ -263,6 +263,80 @@ Status MTHVM_CALL mthsLog1p_64f_A53(const double* src, double* dst, int len);
 
 /* ==== Inverse trigonometric functions ==================================================================== */
 
+/* Asin: the arc sine, in [-pi/2, pi/2].
+ * Real: StatusDomain and a NaN for |x| > 1, infinities included. mthsAsin_32f_A11 and mthsAsin_32f_A24
+ * return a NaN argument bit for bit, also a signalling one.
+ * Complex: the principal value, with the cuts and special values of C99 Annex G, and never a warning. The
+ * three accuracies give the same results. MXCSR is left alone: an exception unmasked there can trap. */
+Status MTHVM_CALL mthsAsin_32f_A11(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsAsin_32f_A21(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsAsin_32f_A24(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsAsin_64f_A26(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsAsin_64f_A50(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsAsin_64f_A53(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsAsin_32fc_A11(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsAsin_32fc_A21(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsAsin_32fc_A24(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsAsin_64fc_A26(const Complex64fc* src, Complex64fc* dst, int len);
+Status MTHVM_CALL mthsAsin_64fc_A50(const Complex64fc* src, Complex64fc* dst, int len);
+Status MTHVM_CALL mthsAsin_64fc_A53(const Complex64fc* src, Complex64fc* dst, int len);
+
+/* Acos: the arc cosine, in [0, pi].
+ * Real: StatusDomain and a NaN for |x| > 1, infinities included. acos 1 = +0.
+ * Complex: as for Asin. */
+Status MTHVM_CALL mthsAcos_32f_A11(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsAcos_32f_A21(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsAcos_32f_A24(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsAcos_64f_A26(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsAcos_64f_A50(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsAcos_64f_A53(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsAcos_32fc_A11(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsAcos_32fc_A21(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsAcos_32fc_A24(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsAcos_64fc_A26(const Complex64fc* src, Complex64fc* dst, int len);
+Status MTHVM_CALL mthsAcos_64fc_A50(const Complex64fc* src, Complex64fc* dst, int len);
+Status MTHVM_CALL mthsAcos_64fc_A53(const Complex64fc* src, Complex64fc* dst, int len);
+
+/* Atan: the arc tangent, in [-pi/2, pi/2]. Never a warning.
+ * Real: atan(+-inf) = +-pi/2. In mthsAtan_32f_A21 an infinity can change the last bits of its neighbours.
+ * Complex: as for Asin. The poles +-i give an infinite imaginary part, also without a warning. */
+Status MTHVM_CALL mthsAtan_32f_A11(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsAtan_32f_A21(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsAtan_32f_A24(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsAtan_64f_A26(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsAtan_64f_A50(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsAtan_64f_A53(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsAtan_32fc_A11(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsAtan_32fc_A21(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsAtan_32fc_A24(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsAtan_64fc_A26(const Complex64fc* src, Complex64fc* dst, int len);
+Status MTHVM_CALL mthsAtan_64fc_A50(const Complex64fc* src, Complex64fc* dst, int len);
+Status MTHVM_CALL mthsAtan_64fc_A53(const Complex64fc* src, Complex64fc* dst, int len);
+
+/* Atan2: the angle of the point (x, y), in [-pi, pi], with y from src1 and x from src2. Never a warning.
+ * Zeros and infinities give the values of C99 Annex F: the result has the sign of y, and x = -0 lies on
+ * the negative axis.
+ * At A53 a result below 2^-1020 can be 2 ulp off. Under flush-to-zero a subnormal operand can count as
+ * zero. Under that or denormals-are-zero, A24 and A53 lose more and more bits as an operand, its reciprocal
+ * or the result falls below 2^-100 (A24) or 2^-967 (A53).
+ * In mthsAtan2_64f_A50 and mthsAtan2_64f_A53 the last bits of a result can depend on its neighbours and on
+ * its place in the array. The former reaches about 5 ulp. */
+Status MTHVM_CALL mthsAtan2_32f_A11(const float* src1, const float* src2, float* dst, int len);
+Status MTHVM_CALL mthsAtan2_32f_A21(const float* src1, const float* src2, float* dst, int len);
+Status MTHVM_CALL mthsAtan2_32f_A24(const float* src1, const float* src2, float* dst, int len);
+Status MTHVM_CALL mthsAtan2_64f_A26(const double* src1, const double* src2, double* dst, int len);
+Status MTHVM_CALL mthsAtan2_64f_A50(const double* src1, const double* src2, double* dst, int len);
+Status MTHVM_CALL mthsAtan2_64f_A53(const double* src1, const double* src2, double* dst, int len);
+
+/* Arg: the angle of a complex number, atan2(im, re). Never a warning.
+ * The special values and the limits next to underflow are those of Atan2. */
+Status MTHVM_CALL mthsArg_32fc_A11(const Complex32fc* src, float* dst, int len);
+Status MTHVM_CALL mthsArg_32fc_A21(const Complex32fc* src, float* dst, int len);
+Status MTHVM_CALL mthsArg_32fc_A24(const Complex32fc* src, float* dst, int len);
+Status MTHVM_CALL mthsArg_64fc_A26(const Complex64fc* src, double* dst, int len);
+Status MTHVM_CALL mthsArg_64fc_A50(const Complex64fc* src, double* dst, int len);
+Status MTHVM_CALL mthsArg_64fc_A53(const Complex64fc* src, double* dst, int len);
+
 /* ==== Hyperbolic functions and their inverses ============================================================ */
 
 /* ==== Error function and normal distribution ============================================================= */
