@@ -32,6 +32,18 @@
   MTHVM_NAME(mths##f##_##t##_##high, f, t, s, AccuracyHigh)
 
 // In export order: the names ascend by their bytes. The shapes are those of signatures.h.
+LEVELS(CdfNormInv, 32f, OneInput, A11, A21, A24)
+LEVELS(CdfNormInv, 64f, OneInput, A26, A50, A53)
+LEVELS(CdfNorm, 32f, OneInput, A11, A21, A24)
+LEVELS(CdfNorm, 64f, OneInput, A26, A50, A53)
+LEVELS(ErfInv, 32f, OneInput, A11, A21, A24)
+LEVELS(ErfInv, 64f, OneInput, A26, A50, A53)
+LEVELS(Erf, 32f, OneInput, A11, A21, A24)
+LEVELS(Erf, 64f, OneInput, A26, A50, A53)
+LEVELS(ErfcInv, 32f, OneInput, A11, A21, A24)
+LEVELS(ErfcInv, 64f, OneInput, A26, A50, A53)
+LEVELS(Erfc, 32f, OneInput, A11, A21, A24)
+LEVELS(Erfc, 64f, OneInput, A50, A50, A53)
 LEVELS(Exp, 32f, OneInput, A11, A21, A24)
 
 #undef LEVELS
