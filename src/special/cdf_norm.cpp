@@ -150,42 +150,34 @@ Checked<F64x2> cdfNormA53(F64x2 x) {
   return finish<128>(x, tailFromPackedRow<43>(gather(CdfNormTableA53, index), r, termsInU, termsWithW));
 }
 
-template <auto formula>
-Status cdfNormKernel(const float* src, float* dst, int len) {
-  return laneKernel<FpEnvStandard, X87Untouched, 8, formula, ownCdfNormSpecial_32f, Options{.aligned = true}>(
-      src, dst, len);
-}
-
-template <auto formula>
-Status cdfNormKernel(const double* src, double* dst, int len) {
-  return laneKernel<FpEnvStandard, X87Untouched, 4, formula, ownCdfNormSpecial_64f, Options{.aligned = true}>(
-      src, dst, len);
-}
-
 }  // namespace
 
 Status KERNEL ownsCdfNorm_32f_A11(const float* src, float* dst, int len) {
-  return cdfNormKernel<cdfNormOfFloats<CdfNormTableA11, 32, seriesA11>>(src, dst, len);
+  return alignedKernel<8, cdfNormOfFloats<CdfNormTableA11, 32, seriesA11>, ownCdfNormSpecial_32f>(src, dst,
+                                                                                                  len);
 }
 
 Status KERNEL ownsCdfNorm_32f_A21(const float* src, float* dst, int len) {
-  return cdfNormKernel<cdfNormOfFloats<CdfNormTableA21, 64, seriesA21>>(src, dst, len);
+  return alignedKernel<8, cdfNormOfFloats<CdfNormTableA21, 64, seriesA21>, ownCdfNormSpecial_32f>(src, dst,
+                                                                                                  len);
 }
 
 Status KERNEL ownsCdfNorm_32f_A24(const float* src, float* dst, int len) {
-  return cdfNormKernel<cdfNormA24>(src, dst, len);
+  return alignedKernel<8, cdfNormA24, ownCdfNormSpecial_32f>(src, dst, len);
 }
 
 Status KERNEL ownsCdfNorm_64f_A26(const double* src, double* dst, int len) {
-  return cdfNormKernel<cdfNormOfDoubles<CdfNormTableA26, 64, seriesA26>>(src, dst, len);
+  return alignedKernel<4, cdfNormOfDoubles<CdfNormTableA26, 64, seriesA26>, ownCdfNormSpecial_64f>(src, dst,
+                                                                                                   len);
 }
 
 Status KERNEL ownsCdfNorm_64f_A50(const double* src, double* dst, int len) {
-  return cdfNormKernel<cdfNormOfDoubles<CdfNormTableA50, 128, seriesA50>>(src, dst, len);
+  return alignedKernel<4, cdfNormOfDoubles<CdfNormTableA50, 128, seriesA50>, ownCdfNormSpecial_64f>(src, dst,
+                                                                                                    len);
 }
 
 Status KERNEL ownsCdfNorm_64f_A53(const double* src, double* dst, int len) {
-  return cdfNormKernel<cdfNormA53>(src, dst, len);
+  return alignedKernel<4, cdfNormA53, ownCdfNormSpecial_64f>(src, dst, len);
 }
 
 }  // namespace mthvm

@@ -126,36 +126,30 @@ F64x2 erfA53(F64x2 x) {
   return erfFromPackedRow<32, 32>(x, r, series, gather(ErfTableA53, index));
 }
 
-template <auto formula, class T>
-Status erfKernel(const T* src, T* dst, int len) {
-  return laneKernel<FpEnvStandard, X87Untouched, 8, formula, nullptr, Options{.aligned = true}>(src, dst,
-                                                                                                len);
-}
-
 }  // namespace
 
 Status KERNEL ownsErf_32f_A11(const float* src, float* dst, int len) {
-  return erfKernel<erfA11>(src, dst, len);
+  return alignedKernel<8, erfA11>(src, dst, len);
 }
 
 Status KERNEL ownsErf_32f_A21(const float* src, float* dst, int len) {
-  return erfKernel<erfA21>(src, dst, len);
+  return alignedKernel<8, erfA21>(src, dst, len);
 }
 
 Status KERNEL ownsErf_32f_A24(const float* src, float* dst, int len) {
-  return erfKernel<erfA24>(src, dst, len);
+  return alignedKernel<8, erfA24>(src, dst, len);
 }
 
 Status KERNEL ownsErf_64f_A26(const double* src, double* dst, int len) {
-  return erfKernel<erfBySeries<seriesA26>>(src, dst, len);
+  return alignedKernel<8, erfBySeries<seriesA26>>(src, dst, len);
 }
 
 Status KERNEL ownsErf_64f_A50(const double* src, double* dst, int len) {
-  return erfKernel<erfBySeries<seriesA50>>(src, dst, len);
+  return alignedKernel<8, erfBySeries<seriesA50>>(src, dst, len);
 }
 
 Status KERNEL ownsErf_64f_A53(const double* src, double* dst, int len) {
-  return erfKernel<erfA53>(src, dst, len);
+  return alignedKernel<8, erfA53>(src, dst, len);
 }
 
 }  // namespace mthvm

@@ -65,36 +65,30 @@ Status erfInvSpecial(const T& x, T& result) {
 constexpr auto ownErfInvSpecial_32f = erfInvSpecial<float>;
 constexpr auto ownErfInvSpecial_64f = erfInvSpecial<double>;
 
-template <int Width, auto formula, auto special, class T>
-Status erfInvKernel(const T* src, T* dst, int len) {
-  return laneKernel<FpEnvStandard, X87Untouched, Width, formula, special, Options{.aligned = true}>(src, dst,
-                                                                                                    len);
-}
-
 }  // namespace
 
 Status KERNEL ownsErfInv_32f_A11(const float* src, float* dst, int len) {
-  return erfInvKernel<16, erfInv<Plain<ErfInvTableA11, 16>, F32x4>, ownErfInvSpecial_32f>(src, dst, len);
+  return alignedKernel<16, erfInv<Plain<ErfInvTableA11, 16>, F32x4>, ownErfInvSpecial_32f>(src, dst, len);
 }
 
 Status KERNEL ownsErfInv_32f_A21(const float* src, float* dst, int len) {
-  return erfInvKernel<16, erfInv<Plain<ErfInvTableA21, 8>, F32x4>, ownErfInvSpecial_32f>(src, dst, len);
+  return alignedKernel<16, erfInv<Plain<ErfInvTableA21, 8>, F32x4>, ownErfInvSpecial_32f>(src, dst, len);
 }
 
 Status KERNEL ownsErfInv_32f_A24(const float* src, float* dst, int len) {
-  return erfInvKernel<8, erfInv<Compensated<ErfInvTableA24, 8>, F32x4>, ownErfInvSpecial_32f>(src, dst, len);
+  return alignedKernel<8, erfInv<Compensated<ErfInvTableA24, 8>, F32x4>, ownErfInvSpecial_32f>(src, dst, len);
 }
 
 Status KERNEL ownsErfInv_64f_A26(const double* src, double* dst, int len) {
-  return erfInvKernel<8, erfInvA26, ownErfInvSpecial_64f>(src, dst, len);
+  return alignedKernel<8, erfInvA26, ownErfInvSpecial_64f>(src, dst, len);
 }
 
 Status KERNEL ownsErfInv_64f_A50(const double* src, double* dst, int len) {
-  return erfInvKernel<4, erfInv<Plain<ErfInvTableA50, 4>, F64x2>, ownErfInvSpecial_64f>(src, dst, len);
+  return alignedKernel<4, erfInv<Plain<ErfInvTableA50, 4>, F64x2>, ownErfInvSpecial_64f>(src, dst, len);
 }
 
 Status KERNEL ownsErfInv_64f_A53(const double* src, double* dst, int len) {
-  return erfInvKernel<4, erfInv<Compensated<ErfInvTableA53, 4>, F64x2>, ownErfInvSpecial_64f>(src, dst, len);
+  return alignedKernel<4, erfInv<Compensated<ErfInvTableA53, 4>, F64x2>, ownErfInvSpecial_64f>(src, dst, len);
 }
 
 }  // namespace mthvm

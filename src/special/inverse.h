@@ -44,7 +44,8 @@ inline Position<V> locate(V y, Mask<V> outside) {
           fromBits((bits(y) & positionField) | one) - midpoint};
 }
 
-// R at u + uError as a pair with a short high part, from the rows of an A24 and of an A53 table.
+// R as a pair with a short high part, from the rows of an A24 and of an A53 table. `corrected` is u with the
+// rounding error of y put back.
 inline Pair<F32x4> compensatedRatio(Rows<float> row, F32x4 u, F32x4 corrected) {
   const auto [c4, c5, c0High, c1High] = row.columns<4, 4>();
   const auto [c0Low, c1Low, c2, c3] = row.columns<0, 4>();
