@@ -46,13 +46,13 @@ Checked<V> finish(V x, V tail) {
 // ---- A11, A21, A26 and A50 --------------------------------------------------------------------------
 // Each series is G - 1.
 
-// Worst error @CdfNorm_32f_A11@ ulp.
+// Worst error 180 ulp.
 F32x4 seriesA11(F32x4 u, F32x4 /*w*/) {
   constexpr float timesU[] = {-0x1.56c28ep-5f, 0x1.569e06p-3f, -0x1.ffff16p-2f};
   return horner(u, timesU) * u;
 }
 
-// Worst error @CdfNorm_32f_A21@ ulp.
+// Worst error 1.6 ulp.
 F32x4 seriesA21(F32x4 u, F32x4 w) {
   constexpr float timesU[] = {0x1.114f94p-7f, -0x1.559e44p-5f, 0x1.55554cp-3f, -0x1.fffff8p-2f};
   constexpr float timesW[] = {0x1.00b66cp-3f, -0x1.569db6p-3f};
@@ -66,7 +66,7 @@ Checked<F32x4> cdfNormOfFloats(F32x4 x) {
   return finish<48>(x, tail - r * (series(u, r * r) * density + density));
 }
 
-// Worst error @CdfNorm_64f_A26@ ulp.
+// Worst error 2.7e6 ulp.
 F64x2 seriesA26(F64x2 u, F64x2 w) {
   constexpr double timesU = -0x1.ffffffffeb794p-2;
   constexpr double timesU2[] = {-0x1.a1fdd30652ea1p-16, 0x1.a1f05f5094fb6p-13, -0x1.6c15c3da087d4p-10,
@@ -76,7 +76,7 @@ F64x2 seriesA26(F64x2 u, F64x2 w) {
   return horner(u, timesU2) * (u * u) + (u * timesU + horner(u, timesW) * w);
 }
 
-// Worst error @CdfNorm_64f_A50@ ulp.
+// Worst error 1.6 ulp.
 F64x2 seriesA50(F64x2 u, F64x2 w) {
   constexpr double timesU2[] = {-0x1.282c89a04c65fp-22, 0x1.72360bac04e7p-19,  -0x1.a019f4f234617p-16,
                                 0x1.a019f5aeed25fp-13,  -0x1.6c16c16d0642p-10, 0x1.11111111ab082p-7,
@@ -120,7 +120,7 @@ V tailFromPackedRow(std::array<Bits<V>, 2> row, V r, V termsInU, V termsWithW) {
   return head - (((termsInU + (termsWithW - correction)) * density + r * densityLow) + lost);
 }
 
-// Worst error @CdfNorm_32f_A24@ ulp.
+// Worst error 0.84 ulp.
 Checked<F32x4> cdfNormA24(F32x4 x) {
   constexpr float timesU2[] = {-0x1.6c5faep-10f, 0x1.114528p-7f, -0x1.55554ep-5f, 0x1.55555p-3f};
   constexpr float timesW[] = {-0x1.9a5d02p-5f, 0x1.0088cap-3f, -0x1.555516p-3f};
@@ -130,7 +130,7 @@ Checked<F32x4> cdfNormA24(F32x4 x) {
   return finish<64>(x, tailFromPackedRow<15>(gather(CdfNormTableA24, index), r, termsInU, termsWithW));
 }
 
-// Worst error @CdfNorm_64f_A53@ ulp.
+// Worst error 0.77 ulp.
 Checked<F64x2> cdfNormA53(F64x2 x) {
   constexpr double timesU2[] = {0x1.aec468d02a083p-26, -0x1.282607c399dbfp-22, 0x1.71de30b781626p-19,
                                 -0x1.a019f74e3697p-16, 0x1.a01a01a0f4f8cp-13,  -0x1.6c16c16cc1d1dp-10,

@@ -47,14 +47,14 @@ V orNan(V small, V x) {
 
 // ---- A11, A21, A26 and A50 --------------------------------------------------------------------------
 
-// F = 1. Worst error @Erf_32f_A11@ ulp.
+// F = 1. Worst error 277 ulp.
 F32x4 erfA11(F32x4 x) {
   const auto [r, u, w, index] = reduce<128>(x, 0.0f);
   const auto [value, slope] = gather(ErfTableA21, index);
   return copySign(value + slope * orNan(r, x), x);
 }
 
-// Worst error @Erf_32f_A21@ ulp.
+// Worst error 2.0 ulp.
 F32x4 erfA21(F32x4 x) {
   const auto [r, u, w, index] = reduce<128>(x, 0x1p-32f);
   const auto [value, slope] = gather(ErfTableA21, index);
@@ -62,14 +62,14 @@ F32x4 erfA21(F32x4 x) {
   return copySign(((-0x1.5555bcp-2f * w - u) * step + step) * slope + value, x);
 }
 
-// F - 1. Worst error @Erf_64f_A26@ ulp.
+// F - 1. Worst error 3.1e5 ulp.
 F64x2 seriesA26(F64x2 u, F64x2 w) {
   constexpr double timesW[] = {0x1.0000400005666p-1, -0x1.5555c88892f64p-2};
   constexpr double timesU[] = {0x1.55557bbbbdca6p-1, -0x1.0000180001429p0};
   return horner(u, timesW) * w + horner(u, timesU) * u;
 }
 
-// F - 1. Worst error @Erf_64f_A50@ ulp.
+// F - 1. Worst error 2.6 ulp.
 F64x2 seriesA50(F64x2 u, F64x2 w) {
   constexpr double timesU2[] = {-0x1.6c16db05bdea5p-5, 0x1.1111235a363b1p-3, -0x1.55555555547f6p-2,
                                 0x1.5555555554b0cp-1};
@@ -105,7 +105,7 @@ V erfFromPackedRow(V x, V r, V series, std::array<Bits<V>, 2> row) {
   return copySign(((series * rise + correction) + rise) * unscale + value, x);
 }
 
-// Worst error @Erf_32f_A24@ ulp.
+// Worst error 0.79 ulp.
 F32x4 erfA24(F32x4 x) {
   constexpr float timesU[] = {0x1.81274cp-1f, -0x1.20dd78p0f};
   constexpr float inW[] = {-0x1.812764p-2f, 0x1.06eba8p-3f};
@@ -113,7 +113,7 @@ F32x4 erfA24(F32x4 x) {
   return erfFromPackedRow<6, 26>(x, r, horner(u, timesU) * u + horner(w, inW), gather(ErfTableA24, index));
 }
 
-// Worst error @Erf_64f_A53@ ulp.
+// Worst error 0.78 ulp.
 F64x2 erfA53(F64x2 x) {
   constexpr double inU[] = {-0x1.9ad4ac8de7654p-5, 0x1.341f806247cecp-3, -0x1.812746b036adp-2,
                             0x1.812746b036e4cp-1,  -0x1.20dd750429b6dp0, 0x1.06eba8214db69p-3};

@@ -12,8 +12,7 @@ using namespace inverse;
 U32x4 beyondTables(F32x4 x) { return wordOutside(abs(x), bits(0x1p-24f), bits(1.0f) - 1); }
 U64x2 beyondTables(F64x2 x) { return wordOutside(abs(x), highWord(0x1p-53) + 1, highWord(1.0) - 1); }
 
-// Worst errors in ulps: A11 @ErfInv_32f_A11@, A21 @ErfInv_32f_A21@, A24 @ErfInv_32f_A24@, A50
-// @ErfInv_64f_A50@, A53 @ErfInv_64f_A53@.
+// Worst errors in ulps: A11 1079, A21 3.3, A24 0.51, A50 2.2, A53 0.51.
 template <class Method, class V>
 Checked<V> erfInv(V x) {
   const Mask<V> special = beyondTables(x);
@@ -22,7 +21,7 @@ Checked<V> erfInv(V x) {
 }
 
 // This table runs upward and has a row for y = 1, so tiny arguments are not special. Nor is a NaN, which
-// passes through the last product. Worst error @ErfInv_64f_A26@ ulp.
+// passes through the last product. Worst error 6.4e7 ulp.
 Checked<F64x2> erfInvA26(F64x2 x) {
   const F64x2 y = 1.0 - min(abs(x), splat(0x1.fffffffffffffp-1));
   const F64x2 midpoint = fromBits(bits(clearLowBits<48>(y)) | uint64_t(1) << 47);

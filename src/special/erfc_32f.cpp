@@ -32,10 +32,10 @@ F64x2 signedGaussian(F64x2 x) {
   return horner(n * -step - square, eToTheR) * flipSign(fromBits(power), signBit(x));
 }
 
-// R by cubics. Worst error @Erfc_32f_A21@ ulp.
+// R by cubics. Worst error 2.1 ulp.
 F64x2 ratioA21(F64x2 a) { return hornerOver<3, 0>(a, lookUp(ErfcTableA21, rowOf<4>(a, 0x1.fp-7, 10))); }
 
-// R by polynomials of degree 6. Worst error @Erfc_32f_A24@ ulp.
+// R by polynomials of degree 6. Worst error 0.55 ulp.
 F64x2 ratioA24(F64x2 a) {
   const auto row = lookUp(ErfcTableA24, rowOf<2>(a, 0x1.cp-3, 10));
   return hornerOver<6, 0>(a - row[7], row);
@@ -63,7 +63,7 @@ constexpr struct {
                    0x1.9cdap-13f,   0x1.0303ap-8f,    0x1.c58834p-4f};
 } ErfcPolyA11;
 
-// e^(-x^2) = 2^-n * e^r with n = round(x^2/ln 2). Worst error @Erfc_32f_A11@ ulp.
+// e^(-x^2) = 2^-n * e^r with n = round(x^2/ln 2). Worst error 4313 ulp.
 Checked<F32x4> erfcA11(F32x4 x) {
   constexpr float log2e = 0x1.715476p0f, ln2 = 0x1.62e43p-1f;
   constexpr float eToTheR[] = {1.0f / 24, 1.0f / 6, 0.5f, 1, 1};

@@ -57,7 +57,7 @@ Position locate(F64x2 x) {
 
 // ---- A50 --------------------------------------------------------------------------------------------
 
-// Worst error @Erfc_64f_A50@ ulp.
+// Worst error 2.8 ulp.
 Checked<F64x2> erfcA50(F64x2 x) {
   const auto [row, d] = locate(x);
   const F64x2 ratio = hornerOver<12, 0>(d, lookUp(ErfcTableA50, row));
@@ -90,7 +90,7 @@ Pair<F64x2> ratioA53(F64x2 x) {
   return {high, ((error + fall.low) + c[C0Low]) + rest};
 }
 
-// Worst error @Erfc_64f_A53@ ulp.
+// Worst error 0.76 ulp.
 Checked<F64x2> erfcA53(F64x2 x) {
   const Pair<F64x2> ratio = ratioA53(x);
   const auto [scale, j, q] = signedGaussian(x);

@@ -16,8 +16,7 @@ namespace {
 
 using namespace inverse;
 
-// Worst errors in ulps: A11 @ErfcInv_32f_A11@, A21 @ErfcInv_32f_A21@, A24 @ErfcInv_32f_A24@, A26
-// @ErfcInv_64f_A26@, A50 @ErfcInv_64f_A50@, A53 @ErfcInv_64f_A53@.
+// Worst errors in ulps: A11 1079, A21 3.2, A24 0.51, A26 6.4e7, A50 2.6, A53 0.51.
 struct ErfcInv {
   static constexpr double end = 2;  // of the domain
   static constexpr bool rises = false;
@@ -31,8 +30,7 @@ struct ErfcInv {
   }
 };
 
-// Worst errors in ulps: A11 @CdfNormInv_32f_A11@, A21 @CdfNormInv_32f_A21@, A24 @CdfNormInv_32f_A24@, A26
-// @CdfNormInv_64f_A26@, A50 @CdfNormInv_64f_A50@, A53 @CdfNormInv_64f_A53@.
+// Worst errors in ulps: A11 830, A21 2.9, A24 0.51, A26 4.5e7, A50 2.5, A53 0.51.
 struct CdfNormInv {
   static constexpr double end = 1;
   static constexpr bool rises = true;
