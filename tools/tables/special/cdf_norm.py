@@ -27,9 +27,9 @@ def packed(rows, rounded, bits_of, fraction_bits, correction_bits):
 
 
 PLAIN = "The upper tail Q(x) and the density at x = j/{}, both times 2^{}. The last row is zero."
-PACKED = """At x = j/{0}, times 2^{1}: the upper tail Q(x) = A + D * f * 2^-{2} and the density D. First the bits of A,
-    then a word with f in its top {3} bits, D's exponent less A's plus 1 in the next 3, and D's fraction. The last
-    row stands for zero."""
+PACKED = """At x = j/{0}, times 2^{1}: the upper tail Q(x) = A + D * f * 2^-{2} and the density D. First the
+    bits of A, then a word with f in its top {3} bits, D's exponent less A's plus 1 in the next 3, and D's
+    fraction. The last row stands for zero."""
 
 write(
     table("CdfNormTableA11", "float", scaled(32, 454, 48) + [[0, 0]], PLAIN.format(32, 48)),

@@ -18,8 +18,9 @@ def piece(k, centre):
 
 write(
     table("CdfNormPieceTable", "double", [piece(*row) for row in enumerate(CENTRES)],
-          """Row k serves 2^k <= (a + 1)^4 < 2^(k + 1). It holds -c and a polynomial in a - c: c0 to c5, each as a
-          high and a low part, then c6 to c15. Rows 0 to 5 give the upper tail Q(a), the others Q(a) e^(a^2/2)."""),
+          """Row k serves 2^k <= (a + 1)^4 < 2^(k + 1). It holds -c and a polynomial in a - c: c0 to c5, each
+          as a high and a low part, then c6 to c15. Rows 0 to 5 give the upper tail Q(a), the others Q(a)
+          e^(a^2/2)."""),
     table("CdfNormExp2Table", "double",
           [split(mp.power(2, mpf(j) / 64), partial(to_bits, count=26, rounding=toward_zero), to_double)
            for j in range(64)],

@@ -17,12 +17,15 @@ def packed(j, per_unit, rounded, bits_of, fraction_bits, bias, scale):
 
 
 write(
-    table("ErfTableA21", "float", map(value_and_slope, range(504)), "erf(x) and its derivative at x = j/128."),
+    table("ErfTableA21", "float", map(value_and_slope, range(504)),
+          "erf(x) and its derivative at x = j/128."),
     table("ErfTableA24", "uint32_t", [packed(j, 256, to_float, float_bits, 23, 127, 64) for j in range(1008)],
-          """At x = j/256, but x = 0 for j < 4: erf(x) = E * (1 + c * 2^-29) with E a float, packed as 6 bits of c
-          above the 26 bits of E * 2^-120; then the bits of 64 e^(-x^2)."""),
-    table("ErfTableA50", "double", map(value_and_slope, range(768)), "erf(x) and its derivative at x = j/128."),
-    table("ErfTableA53", "uint64_t", [packed(j, 128, to_double, double_bits, 52, 1023, 2**32) for j in range(768)],
-          """At x = j/128, but x = 0 for j < 4: erf(x) = E * (1 + c * 2^-61) with E a double, packed as 9 bits of c
-          above the 55 bits of E * 2^-1016; then the bits of 2^32 e^(-x^2)."""),
+          """At x = j/256, but x = 0 for j < 4: erf(x) = E * (1 + c * 2^-29) with E a float, packed as 6 bits
+          of c above the 26 bits of E * 2^-120; then the bits of 64 e^(-x^2)."""),
+    table("ErfTableA50", "double", map(value_and_slope, range(768)),
+          "erf(x) and its derivative at x = j/128."),
+    table("ErfTableA53", "uint64_t",
+          [packed(j, 128, to_double, double_bits, 52, 1023, 2**32) for j in range(768)],
+          """At x = j/128, but x = 0 for j < 4: erf(x) = E * (1 + c * 2^-61) with E a double, packed as 9 bits
+          of c above the 55 bits of E * 2^-1016; then the bits of 2^32 e^(-x^2)."""),
 )

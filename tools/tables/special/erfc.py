@@ -32,18 +32,20 @@ def quarter(k, degree):
 
 
 def with_two_split(coefficients):
-    c0, c1 = (split(c, partial(to_bits, count=21, rounding=toward_zero), to_double) for c in coefficients[:2])
+    short = partial(to_bits, count=21, rounding=toward_zero)
+    c0, c1 = (split(c, short, to_double) for c in coefficients[:2])
     return c0[::-1] + c1[::-1] + coefficients[2:]
 
 
 write(
     table("ErfcTableA21", "double", map(cubic, range(150)),
-          """c0 to c3 of a cubic in a for erfc(a) e^(a^2). Row 0 serves a < 2^-6, each further row a sixteenth of a
-          binade."""),
+          """c0 to c3 of a cubic in a for erfc(a) e^(a^2). Row 0 serves a < 2^-6, each further row a sixteenth
+          of a binade."""),
     table("ErfcTableA24", "double", [quarter(k, 6) + [nodes[k]] for k in range(23)],
-          """c0 to c6 of a polynomial in a - node for erfc(a) e^(a^2), then the node. Row 0 serves a < 1/4, each
-          further row a quarter of a binade."""),
-    table("ErfcNodeList", "double", nodes, "Row k of the next two tables serves a from node k to node k + 1."),
+          """c0 to c6 of a polynomial in a - node for erfc(a) e^(a^2), then the node. Row 0 serves a < 1/4,
+          each further row a quarter of a binade."""),
+    table("ErfcNodeList", "double", nodes,
+          "Row k of the next two tables serves a from node k to node k + 1."),
     table("ErfcTableA50", "double", [quarter(k, 12) + [0] * 3 for k in range(28)],
           "c0 to c12 of a polynomial in a - node for erfc(a) e^(a^2), and padding."),
     table("ErfcTableA53", "double", [with_two_split(quarter(k, 13)) for k in range(28)],
