@@ -341,6 +341,67 @@ Status MTHVM_CALL mthsArg_64fc_A53(const Complex64fc* src, double* dst, int len)
 
 /* ==== Error function and normal distribution ============================================================= */
 
+/* Erf: the error function.
+ * No warnings. erf(+-0) = +-0 and erf(+-inf) = +-1. */
+Status MTHVM_CALL mthsErf_32f_A11(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsErf_32f_A21(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsErf_32f_A24(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsErf_64f_A26(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsErf_64f_A50(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsErf_64f_A53(const double* src, double* dst, int len);
+
+/* Erfc: the complementary error function, 1 - erf x.
+ * StatusUnderflow for every finite x whose true result is subnormal or less: from 9.19455 in single and
+ * 26.54326 in double precision. erfc(+inf) = +0 and erfc(-inf) = 2, without a warning.
+ * At A11, erfc(0) is 1 only to within the level. At A21 and A24, x = -3.83250666 gives 2 or the float before
+ * it, depending on its neighbours and its place in the array. A11, A26 and A50 return a NaN as it is, even a
+ * signalling one. */
+Status MTHVM_CALL mthsErfc_32f_A11(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsErfc_32f_A21(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsErfc_32f_A24(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsErfc_64f_A26(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsErfc_64f_A50(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsErfc_64f_A53(const double* src, double* dst, int len);
+
+/* CdfNorm: the distribution function of the standard normal distribution, erfc(-x/sqrt 2)/2.
+ * StatusUnderflow only where the true result of a finite x rounds to zero: below -14.170185 in single and
+ * -38.485408 in double precision. A subnormal result gets no warning. -inf gives +0 and +inf gives 1. */
+Status MTHVM_CALL mthsCdfNorm_32f_A11(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsCdfNorm_32f_A21(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsCdfNorm_32f_A24(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsCdfNorm_64f_A26(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsCdfNorm_64f_A50(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsCdfNorm_64f_A53(const double* src, double* dst, int len);
+
+/* ErfInv: the inverse of Erf, for x from -1 to 1.
+ * +-1 gives +-inf with StatusSingularity, and |x| > 1 a NaN with StatusDomain. +-0 gives +-0. */
+Status MTHVM_CALL mthsErfInv_32f_A11(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsErfInv_32f_A21(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsErfInv_32f_A24(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsErfInv_64f_A26(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsErfInv_64f_A50(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsErfInv_64f_A53(const double* src, double* dst, int len);
+
+/* ErfcInv: the inverse of Erfc, for x from 0 to 2.
+ * +-0 gives +inf and 2 gives -inf, with StatusSingularity; x < 0 and x > 2 give a NaN with StatusDomain.
+ * 1 gives +0. Runs with the caller's SSE exception masks, so an unmasked exception traps. */
+Status MTHVM_CALL mthsErfcInv_32f_A11(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsErfcInv_32f_A21(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsErfcInv_32f_A24(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsErfcInv_64f_A26(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsErfcInv_64f_A50(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsErfcInv_64f_A53(const double* src, double* dst, int len);
+
+/* CdfNormInv: the inverse of CdfNorm, or the normal quantile, for x from 0 to 1.
+ * +-0 gives -inf and 1 gives +inf, with StatusSingularity; x < 0 and x > 1 give a NaN with StatusDomain.
+ * 0.5 gives +0. Runs with the caller's SSE exception masks, so an unmasked exception traps. */
+Status MTHVM_CALL mthsCdfNormInv_32f_A11(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsCdfNormInv_32f_A21(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsCdfNormInv_32f_A24(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsCdfNormInv_64f_A26(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsCdfNormInv_64f_A50(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsCdfNormInv_64f_A53(const double* src, double* dst, int len);
+
 /* clang-format on */
 
 #ifdef __cplusplus
