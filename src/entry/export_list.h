@@ -33,6 +33,10 @@
 
 // In export order: the names ascend by their bytes. The shapes are those of signatures.h.
 LEVELS(Exp, 32f, OneInput, A11, A21, A24)
+LEVELS(Pow, 32f, TwoInputs, A11, A24, A24)
+LEVELS(Pow, 64f, TwoInputs, A26, A50, A53)
+LEVELS(Powx, 32f, InputAndScalar, A11, A24, A24)
+LEVELS(Powx, 64f, InputAndScalar, A26, A50, A53)
 
 #undef LEVELS
 #undef FULL
