@@ -115,4 +115,9 @@ inline auto gather(const T (&table)[Length][Columns], Index index) {
   (std::make_integer_sequence<int, Columns>());
 }
 
+// From a table of four floats that is itself a vector: one shuffle and no load. The index -1 gives zero.
+inline F32x4 pick(F32x4 table, U32x4 index) {
+  return F32x4(_mm_shuffle_epi8(__m128i(table), __m128i(index * 0x04040404 + 0x03020100)));
+}
+
 }  // namespace mthvm

@@ -129,6 +129,12 @@ constexpr V copySign(V magnitude, V sign) {
   return fromBits(magnitudeBits(magnitude) | signBit(sign));
 }
 
+// copySign in one instruction less, for a y that is negative only where x is.
+template <class V>
+constexpr V withSignOf(V y, V x) {
+  return fromBits(bits(y) | signBit(x));
+}
+
 // 2^n, for n in the range of normal numbers.
 template <class T>
 constexpr T powerOfTwo(int n) {
@@ -275,6 +281,9 @@ inline double sqrt(double x) { return __builtin_sqrt(x); }
 // for a subnormal x.
 inline F32x4 reciprocalEstimate(F32x4 x) { return _mm_rcp_ps(x); }
 inline F32x4 rsqrtEstimate(F32x4 x) { return _mm_rsqrt_ps(x); }
+
+// For products that must be exact: the estimate in 13 bits. Processors deliver no more, but emulators do.
+inline F32x4 shortRsqrtEstimate(F32x4 x) { return fromBits(bits(rsqrtEstimate(x)) & 0xFFFFF800); }
 
 // The whole product of the low halves of two lanes.
 inline U32x4 multiplyLowHalves(U32x4 a, U32x4 b) { return (a & 0xFFFF) * (b & 0xFFFF); }
