@@ -7,7 +7,7 @@
 #include "kernel/polynomial.h"
 #include "powroot/pow.h"
 #include "powroot/pow_32f_tables.h"
-#include "powroot/powx.h"
+#include "powroot/pow_kernel.h"
 
 namespace mthvm {
 namespace {
@@ -55,8 +55,7 @@ Reduced reduce(F64x2 w) {
 }
 
 // The exponential is in floats, with 2^(j/128) = high * (1 + low).
-Checked<F32x4> powA24(F32x4 x, F32x4 y) {
-  const Widened ln = lnInDouble(x);
+Checked<F32x4> powFromLnA24(F32x4 x, F32x4 y, Widened ln) {
   const Widened w = {widenLow(y) * ln[0], widenHigh(y) * ln[1]};
   const Reduced a = reduce(w[0]), b = reduce(w[1]);
   const U32x4 steps = toInt(narrow(a.steps, b.steps));
@@ -88,10 +87,12 @@ float signedPowerInDouble(float x, float y, float sign) {
   return status;
 }
 
+using Tail = SpecialLanes<powerOfPack<lnInDouble, powFromLnA24, F32x4>, ownPowScalar_32f>;
+
 template <NameHelper name>
 Status kernelA24(const auto&... arguments) {
-  return runKernel<FpEnvStandard, X87Precision53Mode, 8, powA24, EveryElement<ownPowScalar_32f>,
-                   SpecialLanes<powA24, ownPowScalar_32f>, Options{.name = name}>(arguments...);
+  return runKernel<FpEnvStandard, X87Precision53Mode, 8, powerOfBlock<lnInDouble, powFromLnA24, F32x4, 8>, EveryElement<ownPowScalar_32f>,
+                   Tail, Options{.name = name}>(arguments...);
 }
 
 // ---- A11 --------------------------------------------------------------------------------------------
@@ -120,8 +121,8 @@ F32x4 lnA11(F32x4 x) {
 
 // e^w = 2^n e^r, with n added to the exponent field.
 template <auto& expCubic>
-Checked<F32x4> powA11(F32x4 x, F32x4 y) {
-  const F32x4 w = y * lnA11(x);
+Checked<F32x4> powFromLnA11(F32x4 x, F32x4 y, F32x4 ln) {
+  const F32x4 w = y * ln;
   const F32x4 n = roundToNearest(w * a11.log2e);
   return {fromBits(bits(horner(w - n * a11.ln2, expCubic)) + (toInt(n) << 23)),
           wordOutside(x, 0x00800000, 0x7F7FFFFE) | magnitudeAbove(w, bits(a11.lastFast))};
@@ -136,8 +137,7 @@ Status ownPowxSpecial_32f_A11(const float& x, const float& y, float& result) {
 
 template <auto& expCubic, auto special>
 Status kernelA11(const auto&... arguments) {
-  return laneKernel<FpEnvStandard, X87Untouched, 16, powA11<expCubic>, special, Options{.aligned = true}>(
-      arguments...);
+  return powLaneKernel<16, lnA11, powFromLnA11<expCubic>, special>(arguments...);
 }
 
 }  // namespace

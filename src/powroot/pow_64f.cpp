@@ -4,11 +4,12 @@
 
 #include "kernel/exact.h"
 #include "kernel/gather.h"
+#include "kernel/ln_folded_tables.h"
 #include "kernel/polynomial.h"
 #include "powroot/pow.h"
 #include "powroot/pow_64f_tables.h"
 #include "powroot/pow_scalar_tables.h"
-#include "powroot/powx.h"
+#include "powroot/pow_kernel.h"
 
 namespace mthvm {
 namespace {
@@ -67,8 +68,7 @@ F64x2 exp2A50(U64x2 j, F64x2 w) {
 
 // y log2 x = n + j/128 + w. The factor 2^n comes last, so that no term before it is subnormal.
 template <auto exp2, uint32_t LastProduct>
-Checked<F64x2> powByLog2(F64x2 x, F64x2 y) {
-  const Pair l = log2InTwoParts(x);
+Checked<F64x2> powFromLog2(F64x2 x, F64x2 y, Pair<F64x2> l) {
   const auto [lHigh, lLow] = splitBits<27>(l.high);
   const auto [yHigh, yLow] = splitBits<27>(y);
   const F64x2 product = yHigh * lHigh;  // exact
@@ -78,6 +78,11 @@ Checked<F64x2> powByLog2(F64x2 x, F64x2 y) {
   const U64x2 whole = toInt(steps);
   const F64x2 scale = fromBits(((whole >> 7) + 1023) << 52);
   return {exp2(whole & 127, w) * scale, notPositiveNormal(x) | magnitudeAbove(product, LastProduct)};
+}
+
+template <int Width, auto exp2, uint32_t LastProduct>
+Status kernelByLog2(const auto&... arguments) {
+  return powLaneKernel<Width, log2InTwoParts, powFromLog2<exp2, LastProduct>, ownPowScalar_64f>(arguments...);
 }
 
 // ---- A26 --------------------------------------------------------------------------------------------
@@ -100,13 +105,13 @@ F64x2 lnA26(F64x2 x) {
   const F64x2 wide = widenLow(reciprocal);
   const F64x2 r = m * wide - 1.0;
   const F64x2 n = toReal((bits(x) >> 52) - 1022 + greater(wide, 724.0));  // a mask counts as -1
-  const F64x2 centre = gather(PowLnTable513d, toInt(wide) - 512);
+  const F64x2 centre = gather(Log1pFoldedTable513d, toInt(wide) - 512);
   return ((r + horner(r, a26.lnSeries) * (r * r)) + centre) + n * a26.ln2;
 }
 
 // e^t = 2^n * 2^((j + f)/2048) with 0 <= f <= 1, along the chord between two entries of the table.
-Checked<F64x2> powA26(F64x2 x, F64x2 y) {
-  const F64x2 t = lnA26(x) * y;
+Checked<F64x2> powFromLnA26(F64x2 x, F64x2 y, F64x2 ln) {
+  const F64x2 t = ln * y;
   const F64x2 g = t * a26.stepsPerUnit;
   const F64x2 steps = roundToNearest(g - 0.5);
   const U64x2 whole = toInt(steps);
@@ -116,42 +121,34 @@ Checked<F64x2> powA26(F64x2 x, F64x2 y) {
           notPositiveNormal(x) | magnitudeAbove(y, a26.lastExponent) | magnitudeAbove(t, a26.lastProduct)};
 }
 
-template <int Width, auto formula>
-Status powKernel(const auto&... arguments) {
-  return laneKernel<FpEnvStandard, X87Untouched, Width, formula, ownPowScalar_64f, Options{.aligned = true}>(
-      arguments...);
-}
-
-template <int LastMultiplied, int Width, auto formula>
-Status powxKernel(const double* src, const double& y, double* dst, int len) {
-  return multiplyOr<X87Untouched, 1, LastMultiplied>(src, y, dst, len,
-                                                     [&] { return powKernel<Width, formula>(src, y, dst, len); });
+Status kernelA26(const auto&... arguments) {
+  return powLaneKernel<8, lnA26, powFromLnA26, ownPowScalar_64f>(arguments...);
 }
 
 }  // namespace
 
 Status KERNEL ownsPow_64f_A26(const double* src1, const double* src2, double* dst, int len) {
-  return powKernel<8, powA26>(src1, src2, dst, len);
+  return kernelA26(src1, src2, dst, len);
 }
 
 Status KERNEL ownsPow_64f_A50(const double* src1, const double* src2, double* dst, int len) {
-  return powKernel<8, powByLog2<exp2A50, LastPowProduct>>(src1, src2, dst, len);
+  return kernelByLog2<8, exp2A50, LastPowProduct>(src1, src2, dst, len);
 }
 
 Status KERNEL ownsPow_64f_A53(const double* src1, const double* src2, double* dst, int len) {
-  return powKernel<4, powByLog2<exp2A53, LastPowProduct>>(src1, src2, dst, len);
+  return kernelByLog2<4, exp2A53, LastPowProduct>(src1, src2, dst, len);
 }
 
 Status KERNEL ownsPowx_64f_A26(const double* src, double y, double* dst, int len) {
-  return powxKernel<4, 8, powA26>(src, y, dst, len);
+  return multiplyOr<X87Untouched, 1, 4>(src, y, dst, len, [&] { return kernelA26(src, y, dst, len); });
 }
 
 Status KERNEL ownsPowx_64f_A50(const double* src, double y, double* dst, int len) {
-  return powxKernel<4, 4, powByLog2<exp2A50, LastPowxProduct>>(src, y, dst, len);
+  return multiplyOr<X87Untouched, 1, 4>(src, y, dst, len, [&] { return kernelByLog2<4, exp2A50, LastPowxProduct>(src, y, dst, len); });
 }
 
 Status KERNEL ownsPowx_64f_A53(const double* src, double y, double* dst, int len) {
-  return powxKernel<2, 8, powByLog2<exp2A53, LastPowxProduct>>(src, y, dst, len);
+  return multiplyOr<X87Untouched, 1, 2>(src, y, dst, len, [&] { return kernelByLog2<8, exp2A53, LastPowxProduct>(src, y, dst, len); });
 }
 
 }  // namespace mthvm

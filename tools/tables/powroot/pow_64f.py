@@ -13,8 +13,6 @@ write(
     table("PowLog2Table1025d", "double",
           [split(z, lambda v: to_bits(to_double(v), 21, toward_zero), to_double) for z in logarithms],
           "log2(c / PowRcpTable1025d[j]), less 1 from j = 512 on, as a high part of 21 bits and a low part."),
-    table("PowLnTable513d", "double", [mp.log(mpf(1024 if r > 724 else 512) / r) for r in range(512, 1025)],
-          "For R = 512 + i: ln(512/R) up to R = 724, and ln(1024/R) above."),
     table("PowExpTable2048d", "double", [LOWERED * mp.power(2, mpf(j) / 2048) for j in range(2048)],
           "2^(j/2048), lowered by half the error of the chord to the next entry."),
 )
