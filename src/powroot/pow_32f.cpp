@@ -54,7 +54,7 @@ Reduced reduce(F64x2 w) {
   return {steps, w - steps * k.step};
 }
 
-// The exponential is in floats, with 2^(j/128) = high * (1 + low).
+// The exponential is in floats, with 2^(j/128) = high * (1 + low). Worst error found: 0.56 ulp.
 Checked<F32x4> powFromLnA24(F32x4 x, F32x4 y, Widened ln) {
   const Widened w = {widenLow(y) * ln[0], widenHigh(y) * ln[1]};
   const Reduced a = reduce(w[0]), b = reduce(w[1]);
@@ -63,8 +63,9 @@ Checked<F32x4> powFromLnA24(F32x4 x, F32x4 y, Widened ln) {
 
   const auto [high, low] = gather(Exp2Table128f, steps & 127);
   const F32x4 g = 0.5f * (r * r) + (low + r);
-  return {(g * high + high) * fromBits(((steps >> 7) + 127) << 23),
-          wordOutside(x, 0x00800000, 0x7F7FFFFF) | magnitudeAbove(fromBits(highWords(w[0], w[1])), k.lastFast)};
+  return {
+      (g * high + high) * fromBits(((steps >> 7) + 127) << 23),
+      wordOutside(x, 0x00800000, 0x7F7FFFFF) | magnitudeAbove(fromBits(highWords(w[0], w[1])), k.lastFast)};
 }
 
 // Here the exponential is in doubles too, and the one rounding to float overflows or underflows by itself.
@@ -87,12 +88,13 @@ float signedPowerInDouble(float x, float y, float sign) {
   return status;
 }
 
+// A block with a special lane goes to the scalar routine as a whole, but of the tail only the special lanes.
 using Tail = SpecialLanes<powerOfPack<lnInDouble, powFromLnA24, F32x4>, ownPowScalar_32f>;
 
 template <NameHelper name>
 Status kernelA24(const auto&... arguments) {
-  return runKernel<FpEnvStandard, X87Precision53Mode, 8, powerOfBlock<lnInDouble, powFromLnA24, F32x4, 8>, EveryElement<ownPowScalar_32f>,
-                   Tail, Options{.name = name}>(arguments...);
+  return runKernel<FpEnvStandard, X87Precision53Mode, 8, powerOfBlock<lnInDouble, powFromLnA24, F32x4, 8>,
+                   EveryElement<ownPowScalar_32f>, Tail, Options{.name = name}>(arguments...);
 }
 
 // ---- A11 --------------------------------------------------------------------------------------------
@@ -101,13 +103,14 @@ Status kernelA24(const auto&... arguments) {
 constexpr struct {
   uint32_t twoThirds = bits(0x1.555556p-1f);
   // (ln(1 + f) - f) / f^2
-  float lnSeries[6] = {0x1.566a18p-3f, -0x1.84968cp-3f, 0x1.96c58p-3f, -0x1.fe1e1ep-3f, 0x1.555a06p-2f, -0.5f};
+  float lnSeries[6] = {0x1.566a18p-3f,  -0x1.84968cp-3f, 0x1.96c58p-3f,
+                       -0x1.fe1e1ep-3f, 0x1.555a06p-2f,  -0.5f};
   float ln2High = 0x1.62e4p-1f, ln2Low = 0x1.7f7d1cp-20f;
   float ln2 = 0x1.62e43p-1f, log2e = 0x1.715476p0f;
   float lastFast = 0x1.5d34p6f;  // 87.3008
 } a11;
 
-// Two cubics for e^r. That of Pow is 1 at 0; that of Powx has the smaller error.
+// Two cubics for e^r. That of Pow is 1 at 0; that of Powx spreads its error evenly.
 constexpr float PowExpCubic[] = {0x1.52c758p-3f, 0x1.01e5acp-1f, 0x1.0007bcp0f, 1.0f};
 constexpr float PowxExpCubic[] = {0x1.586b3ep-3f, 0x1.02926ap-1f, 0x1.fff816p-1f, 0x1.fff61ap-1f};
 
@@ -119,7 +122,7 @@ F32x4 lnA11(F32x4 x) {
   return n * a11.ln2High + (n * a11.ln2Low + (horner(f, a11.lnSeries) * f * f + f));
 }
 
-// e^w = 2^n e^r, with n added to the exponent field.
+// e^w = 2^n e^r, with n added to the exponent field. Worst error found: 4000 ulp, for |w| near 87.
 template <auto& expCubic>
 Checked<F32x4> powFromLnA11(F32x4 x, F32x4 y, F32x4 ln) {
   const F32x4 w = y * ln;

@@ -8,8 +8,8 @@
 #include "kernel/polynomial.h"
 #include "powroot/pow.h"
 #include "powroot/pow_64f_tables.h"
-#include "powroot/pow_scalar_tables.h"
 #include "powroot/pow_kernel.h"
+#include "powroot/pow_scalar_tables.h"
 
 namespace mthvm {
 namespace {
@@ -54,13 +54,15 @@ Pair<F64x2> log2InTwoParts(F64x2 x) {
   return fastTwoSum(second.high, horner(u, k.log2Series) * u + ((second.low + first.low) + low));
 }
 
-// 2^(j/128) * 2^w. Worst error of the power 1.17 ulp, for x near 1.0005 and a huge y.
+// 2^(j/128) * 2^w. Worst error found for the power: 1.14 ulp, for x near 1.0005 and a huge y, where the
+// rounding of the logarithm's square term shows; 0.56 ulp for x above 1.002.
 F64x2 exp2A53(U64x2 j, F64x2 w) {
   const auto [high, low] = gather(Exp2Table128d, j);
   const F64x2 w2 = w * w, w4 = w2 * w2;
   return ((((k.e5 * w + k.e4) * w4 * high + low) + (k.e3 * w + k.e2) * w2 * high) + w * k.e1 * high) + high;
 }
 
+// Worst error found for the power: 1.7 ulp.
 F64x2 exp2A50(U64x2 j, F64x2 w) {
   const F64x2 high = lookUp(Exp2Table128d, j)[0];
   return high + horner(w, k.e5, k.e4, k.e3, k.e2, k.e1) * (w * high);
@@ -94,22 +96,22 @@ constexpr struct {
   double stepsPerUnit = 0x1.71547652b82fep11;  // 2048/ln 2
   double slope = 0x1.62f3904051fa1p-12;        // 2^(1/2048) - 1
   uint32_t lastProduct = 0x4086232A;           // the high word of |y ln x|, just under 708.396
-  uint32_t lastExponent = 0x7F7FFFFF;          // that of |y|, just under 2^1017
+  uint32_t lastExponent = 0x7F7FFFFF;          // that of |y|, just under 2^1017; beyond it 1^y is exactly 1
 } a26;
 
 // With x = 2^n m and a whole number R near 1024/m, ln x = n ln 2 + ln(1024/R) + ln(1 + r), where
 // r = m R/1024 - 1. From R = 724 down, m counts as 2 * (m/2).
 F64x2 lnA26(F64x2 x) {
-  const F64x2 m = fromBits((bits(x) & Format<double>::fractionField) | bits(0x1p-10));
-  const F32x4 reciprocal = roundToNearest(reciprocalEstimate(narrow(m)));
-  const F64x2 wide = widenLow(reciprocal);
-  const F64x2 r = m * wide - 1.0;
-  const F64x2 n = toReal((bits(x) >> 52) - 1022 + greater(wide, 724.0));  // a mask counts as -1
-  const F64x2 centre = gather(Log1pFoldedTable513d, toInt(wide) - 512);
+  const F64x2 scaled = fromBits((bits(x) & Format<double>::fractionField) | bits(0x1p-10));  // m/1024
+  const F64x2 reciprocal = widenLow(roundToNearest(reciprocalEstimate(narrow(scaled))));
+  const F64x2 r = scaled * reciprocal - 1.0;
+  const F64x2 n = toReal((bits(x) >> 52) - 1022 + greater(reciprocal, 724.0));  // a mask counts as -1
+  const F64x2 centre = gather(Log1pFoldedTable513d, toInt(reciprocal) - 512);
   return ((r + horner(r, a26.lnSeries) * (r * r)) + centre) + n * a26.ln2;
 }
 
 // e^t = 2^n * 2^((j + f)/2048) with 0 <= f <= 1, along the chord between two entries of the table.
+// Worst error found: 7.4e-9 of the result, nearly all of it the chord's.
 Checked<F64x2> powFromLnA26(F64x2 x, F64x2 y, F64x2 ln) {
   const F64x2 t = ln * y;
   const F64x2 g = t * a26.stepsPerUnit;
@@ -144,11 +146,13 @@ Status KERNEL ownsPowx_64f_A26(const double* src, double y, double* dst, int len
 }
 
 Status KERNEL ownsPowx_64f_A50(const double* src, double y, double* dst, int len) {
-  return multiplyOr<X87Untouched, 1, 4>(src, y, dst, len, [&] { return kernelByLog2<4, exp2A50, LastPowxProduct>(src, y, dst, len); });
+  return multiplyOr<X87Untouched, 1, 4>(
+      src, y, dst, len, [&] { return kernelByLog2<4, exp2A50, LastPowxProduct>(src, y, dst, len); });
 }
 
 Status KERNEL ownsPowx_64f_A53(const double* src, double y, double* dst, int len) {
-  return multiplyOr<X87Untouched, 1, 2>(src, y, dst, len, [&] { return kernelByLog2<8, exp2A53, LastPowxProduct>(src, y, dst, len); });
+  return multiplyOr<X87Untouched, 1, 2>(
+      src, y, dst, len, [&] { return kernelByLog2<8, exp2A53, LastPowxProduct>(src, y, dst, len); });
 }
 
 }  // namespace mthvm

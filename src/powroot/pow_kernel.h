@@ -5,8 +5,11 @@
 
 namespace mthvm {
 
+// A formula for x^y comes in two halves; the second also makes the range test.
 template <auto logarithm, auto exponential, class V>
-Checked<V> powerOfPack(V x, V y) { return exponential(x, y, logarithm(x)); }
+Checked<V> powerOfPack(V x, V y) {
+  return exponential(x, y, logarithm(x));
+}
 
 // The same for a block. A power is one long chain of dependent operations, and the processor does not look
 // far enough ahead to overlap two of them; so all the logarithms come first.
@@ -23,8 +26,8 @@ Block<Checked<V>, Width> powerOfBlock(const Block<V, Width>& x, const Block<V, W
 template <int Width, auto logarithm, auto exponential, auto special, Real T>
 Status powLaneKernel(const T* src, const auto&... others) {
   using Detour = SpecialLanes<powerOfPack<logarithm, exponential, Vector<T>>, special>;
-  return runKernel<FpEnvStandard, X87Untouched, Width, powerOfBlock<logarithm, exponential, Vector<T>, Width>, Detour, Detour,
-                   Options{.aligned = true}>(src, others...);
+  return runKernel<FpEnvStandard, X87Untouched, Width, powerOfBlock<logarithm, exponential, Vector<T>, Width>,
+                   Detour, Detour, Options{.aligned = true}>(src, others...);
 }
 
 // x^N from left to right, with an error of at most N - 1 roundings. x^1 keeps the bits of any NaN.
@@ -43,7 +46,8 @@ Status multiplyOr(const T* src, const T& y, T* dst, int len, auto general) {
   if constexpr (First > Last) {
     return general();
   } else if (bits(y) == bits(T(First))) {
-    return laneKernel<FpEnvStandard, X87, 4 * Format<T>::lanes, repeatedProduct<First, Vector<T>>>(src, dst, len);
+    return laneKernel<FpEnvStandard, X87, 4 * Format<T>::lanes, repeatedProduct<First, Vector<T>>>(src, dst,
+                                                                                                   len);
   } else {
     return multiplyOr<X87, First + 1, Last>(src, y, dst, len, general);
   }

@@ -1,6 +1,8 @@
 // x^y of one pair, in the precision of its arguments: 2^(y log2 x), with the logarithm and the product
 // carried in two parts. This is where the lanes go that the vector formulas cannot take.
 
+#include <utility>
+
 #include "kernel/exact.h"
 #include "kernel/polynomial.h"
 #include "powroot/pow.h"
@@ -23,7 +25,7 @@ struct Constants<double> {
   static constexpr auto& exp2Table = Exp2Table128d;
   static constexpr Step steps[] = {{0, 5, 5}, {33, 5, 9}, {66, 7, 15}};
   static constexpr double firstUpper = 1.484375;  // the least m in the upper half of the first step
-  static constexpr double c = 0x1.715474p0;  // log2 e, cut short
+  static constexpr double c = 0x1.715474p0;       // log2 e, cut short
   // (log2(1 + u/c) - u) / u and (2^w - 1) / w
   static constexpr double log2Series[] = {-0x1.550472a9012d8p-4, 0x1.47fd462b6dee1p-3, -0x1.62e4346694107p-2,
                                           0x1.9c3a6966457e8p-24};

@@ -45,7 +45,8 @@ std::vector<Arguments> hardPowers(Random& random) {
   const double y = hardExponent(random), size = hardSize(random), spread = random.binades(-8, 5);
   const int negatives = random.below(3);  // none, some or all
   std::vector<Arguments> run(19);
-  for (Arguments& x : run) x = {baseFor(y, size + random.uniform(-spread, spread), random.below(2) < negatives), y};
+  for (Arguments& x : run)
+    x = {baseFor(y, size + random.uniform(-spread, spread), random.below(2) < negatives), y};
   return run;
 }
 
@@ -115,13 +116,15 @@ const std::vector<Case> realCases = {
     {"64f", {0x1p-1074, -0.5}, {Inf}, StatusDomain, only<DenormalsAreZero>},
     {"64f", {10, -307}, {Close}, 0, everyMode},
 
-    // Where an index, or the reduced argument itself, hangs on a rounding.
+    // Where an index or the reduced argument hangs on a rounding, and where a huge y magnifies the
+    // logarithm's error.
     {"A21 A24 A50 A53", {2, 5}, {32}},
     {"*", {2, 5}, {Close}, 0, everyMode},
     {"64f", {1 - 0x1p-53, 0x1p63}, {Close}, 0, everyMode},
     {"32f", {1 - 0x1p-24, 0x1p32}, {Close}, 0, everyMode},
     {"32f", {1.00195, 44000}, {Close}},
     {"64f", {0.9991, 780000}, {Close}},
+    {"64f", {0x1.0020383b1c772p0, 0x1.5b08af8209b59p20}, {Close}},
 
     // Powx multiplies for small whole exponents.
     {"Powx_64f Powx_32f_A11", {SignallingNaN, 1}, {SignallingNaN}},
