@@ -6,7 +6,7 @@
 
 namespace mthvm {
 
-// x^y for any two numbers, within 1 ulp for doubles and a few for floats. They return StatusDomain or 0.
+// x^y for any two numbers, within 1 ulp for doubles and 2 for floats. They return StatusDomain or 0.
 Status ownPowScalar_64f(const double& x, const double& y, double& result);
 Status ownPowSpecial_32f_A11(const float& x, const float& y, float& result);
 

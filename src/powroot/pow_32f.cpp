@@ -122,7 +122,7 @@ F32x4 lnA11(F32x4 x) {
   return n * a11.ln2High + (n * a11.ln2Low + (horner(f, a11.lnSeries) * f * f + f));
 }
 
-// e^w = 2^n e^r, with n added to the exponent field. Worst error found: 4000 ulp, for |w| near 87.
+// e^w = 2^n e^r, with n added to the exponent field. Worst error found: 4615 ulp, for x near 4/3.
 template <auto& expCubic>
 Checked<F32x4> powFromLnA11(F32x4 x, F32x4 y, F32x4 ln) {
   const F32x4 w = y * ln;
