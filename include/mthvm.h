@@ -96,7 +96,7 @@ Status MTHVM_CALL mthsExp_32f_A24(const float* src, float* dst, int len);
  * may be 1 only to within that level. 64f_A53 has a bound of 1.25 ulp, which it needs only for x near 1
  * with a huge y. At 32f_A21 and 32f_A24 the last bit of a result can depend on the neighbouring elements.
  * Complex: e^(y log x), with the special values that this gives; 0^0 is a NaN. The product is formed in
- * doubles, so at every level of 64fc the error grows like |y log x| ulp, to 20 ulp for parts below 3; 32fc
+ * doubles, so at every level of 64fc the error grows like |y log x| ulp, to some 25 for parts below 3; 32fc
  * feels that from |y log x| = 2^26 on. StatusOverflow when a part of the result is infinite, but only if all
  * four parts of the arguments are finite and nonzero. Unmasked SSE exceptions can trap. */
 Status MTHVM_CALL mthsPow_32f_A11(const float* src1, const float* src2, float* dst, int len);

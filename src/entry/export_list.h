@@ -34,9 +34,13 @@
 // In export order: the names ascend by their bytes. The shapes are those of signatures.h.
 LEVELS(Exp, 32f, OneInput, A11, A21, A24)
 LEVELS(Pow, 32f, TwoInputs, A11, A24, A24)
+LEVELS(Pow, 32fc, TwoInputs, A24, A24, A24)
 LEVELS(Pow, 64f, TwoInputs, A26, A50, A53)
+LEVELS(Pow, 64fc, TwoInputs, A53, A53, A53)
 LEVELS(Powx, 32f, InputAndScalar, A11, A24, A24)
+LEVELS(Powx, 32fc, InputAndScalar, A24, A24, A24)
 LEVELS(Powx, 64f, InputAndScalar, A26, A50, A53)
+LEVELS(Powx, 64fc, InputAndScalar, A53, A53, A53)
 
 #undef LEVELS
 #undef FULL

@@ -1,6 +1,8 @@
+#include <cfloat>
 #include <cmath>
+#include <complex>
 
-#include "harness/family.h"
+#include "harness/complex_reference.h"
 
 namespace harness {
 namespace {
@@ -156,6 +158,68 @@ Family realPower(const char* name, const char* nameText) {
 
 const Describe realPow(realPower("Pow", "qsPow"));
 const Describe realPowx(realPower("Powx", "qsPowx"));
+
+// ---- Complex ----------------------------------------------------------------------------------------
+
+using Complex = std::complex<long double>;
+
+// A base whose logarithm is hard, with a moderate exponent or one that leads to an end of the range.
+Arguments hardComplexPower(Random& random) {
+  const Arguments x = hardComplex(random);
+  Complex y(random.uniform(-3, 3), random.uniform(-3, 3));
+  if (random.below(2)) {
+    y = Complex(hardSize(random) * std::log(2), random.uniform(-4, 4)) / std::log(Complex(x[0], x[1]));
+  }
+  return {x[0], x[1], double(y.real()), double(y.imag())};
+}
+
+// The logarithm, the products and their sums are each rounded to double, and the error of y log x becomes
+// the relative error of the result. Where that leaves no correct bit, there is nothing to check.
+double growsWithTheExponent(const Trial& trial, double usual) {
+  // Beyond even the range of the reference, one cannot tell whether the smaller part is lost in the larger.
+  if (std::isinf(trial.exact[0]) && std::isinf(trial.exact[1])) return Inf;
+  const Arguments& a = trial.arguments;
+  const long double size =
+      std::abs(Complex(a[2], a[3])) * (std::abs(std::log(Complex(a[0], a[1]))) + DBL_MIN);
+  return size < 0x1p48 ? usual + 4 * size * (trial.function.isSingle() ? 0x1p-29 : 1) : Inf;
+}
+
+Family complexPower(const char* name) {
+  return {
+      .name = name,
+      .types = "32fc 64fc",
+      .folder = "powroot",
+      .reference = exactCpow,
+      .everyday = {{-3, 3}},
+      .hard = hardComplexPower,
+      .bounds = {{"*", 1}},
+      .allowance = growsWithTheExponent,
+      .guards = {{"*", Guard::Untouched}},
+      .warnings = {StatusOverflow},
+      .cases =
+          {
+              {"*", {2, 3, 0.0, 0.0}, {1, 0.0}, 0, everyMode},
+              {"*", {1, 0.0, 5, 7}, {1, 0.0}, 0, everyMode},
+              {"*", {0.0, 0.0, 0.0, 0.0}, {NaN, NaN}},
+              {"*", {0.0, 0.0, 2, 0.0}, {0.0, 0.0}},
+              {"*", {NaN, 1, 1, 1}, {NaN, NaN}},
+              {"*", {1, 1, 1, NaN}, {NaN, NaN}},
+              // The two sides of the cut.
+              {"*", {-4, 0.0, 0.5, 0.0}, {Close, Close}},
+              {"*", {-4, -0.0, 0.5, 0.0}, {Close, Close}},
+              // Overflow is reported unless a part is zero, also where only the rounding to float overflows.
+              {"32fc", {1e20, 1e20, 2, 0.5}, {Inf, -Inf}, StatusOverflow},
+              {"32fc", {1e20, 0x1p-149, 2, 0x1p-149}, {Inf, Close}, StatusOverflow, everyMode},
+              {"64fc", {1e200, 0x1p-1074, 2, 0x1p-1074}, {Inf, Close}, StatusOverflow, everyMode},
+              {"*", {1e20, 1, 1e6, 0.5}, {-Inf, -Inf}, StatusOverflow},
+              {"*", {1e20, 0.0, 20, 0.0}, {Inf, 0.0}},
+              {"*", {1e20, 1, -20, 1e-3}, {0.0, 0.0}},
+          },
+  };
+}
+
+const Describe complexPow(complexPower("Pow"));
+const Describe complexPowx(complexPower("Powx"));
 
 }  // namespace
 }  // namespace harness
