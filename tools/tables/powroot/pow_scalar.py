@@ -1,18 +1,18 @@
 from tablegen import mp, mpf, split, table, to_bits, to_format, to_multiple, toward_zero, write
 
 
-def steps(name, ctype, factors, unit):
+def steps(name, ctype, factors, unit_exponent):
     """The three steps of a logarithm, as one table. The last step's factors carry the constant c."""
-    c = factors[2][0]
     first, second, third = factors
+    c, unit = third[0], mpf(2) ** unit_exponent
     logarithms = [-mp.log(f, 2) - (i >= len(first) // 2) for i, f in enumerate(first)]
     logarithms += [-mp.log(f, 2) for f in second] + [mp.log(c / f, 2) for f in third]
     parts = lambda z: split(z, lambda v: to_multiple(v, unit, toward_zero), lambda v: to_format(v, ctype))
     rows = [[f, *parts(z)] for f, z in zip(first + second + third, logarithms)]
     return table(name, ctype, rows, f"""
         Three steps of {len(first)}, {len(second)} and {len(third)} rows: a factor f, and a logarithm in two
-        parts, the high one a multiple of 2^{int(mp.log(unit, 2))}. It is -log2 f in the first two steps, less 1 in the upper
-        half of the first, and log2(c/f) in the third, whose first factor is c.""")
+        parts, the high one a multiple of 2^{unit_exponent}. It is -log2 f in the first two steps, less 1 in
+        the upper half of the first, and log2(c/f) in the third, whose first factor is c.""")
 
 
 def around_one(last, above, spacing):
@@ -43,8 +43,8 @@ def high_and_low(unit):
 
 
 write(
-    steps("PowLog2Steps64d", "double", double_factors, mpf(2) ** -42),
-    steps("PowLog2Steps32f", "float", float_factors, mpf(2) ** -17),
+    steps("PowLog2Steps64d", "double", double_factors, -42),
+    steps("PowLog2Steps32f", "float", float_factors, -17),
     table("Exp2Table128d", "double", high_and_low(mpf(2) ** -52), "2^(j/128) = high + low."),
     table("PowExp2Table128f", "float", high_and_low(mpf(2) ** -22),
           "2^(j/128) = high + low, with high a multiple of 2^-22."),
