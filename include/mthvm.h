@@ -259,6 +259,51 @@ Status MTHVM_CALL mthsLog1p_64f_A53(const double* src, double* dst, int len);
 
 /* ==== Powers ============================================================================================= */
 
+/* Pow: x^y, with x from src1 and y from src2.
+ * Real: StatusDomain for a negative finite x with a finite y that is no integer, which gives a NaN, and for
+ * zero to a negative power, which gives an infinity. Overflow and underflow are not reported. The special
+ * values are those of IEEE 754: 1^y = x^0 = 1 even for a NaN, and (-1)^inf = 1. But at 64f_A26, 1^y and x^0
+ * may be 1 only to within that level. 64f_A53 has a bound of 1.25 ulp, which it needs only for x near 1
+ * with a huge y. At 32f_A21 and 32f_A24 the last bit of a result can depend on the neighbouring elements.
+ * Complex: e^(y log x), with the special values that this gives; 0^0 is a NaN. The product is formed in
+ * doubles, so at every level of 64fc the error grows like |y log x| ulp, to some 25 for parts below 3; 32fc
+ * feels that from |y log x| = 2^26 on. StatusOverflow when a part of the result is infinite, but only if all
+ * four parts of the arguments are finite and nonzero. Unmasked SSE exceptions can trap. */
+Status MTHVM_CALL mthsPow_32f_A11(const float* src1, const float* src2, float* dst, int len);
+Status MTHVM_CALL mthsPow_32f_A21(const float* src1, const float* src2, float* dst, int len);
+Status MTHVM_CALL mthsPow_32f_A24(const float* src1, const float* src2, float* dst, int len);
+Status MTHVM_CALL mthsPow_64f_A26(const double* src1, const double* src2, double* dst, int len);
+Status MTHVM_CALL mthsPow_64f_A50(const double* src1, const double* src2, double* dst, int len);
+Status MTHVM_CALL mthsPow_64f_A53(const double* src1, const double* src2, double* dst, int len);
+Status MTHVM_CALL mthsPow_32fc_A11(const Complex32fc* src1, const Complex32fc* src2, Complex32fc* dst,
+                                   int len);
+Status MTHVM_CALL mthsPow_32fc_A21(const Complex32fc* src1, const Complex32fc* src2, Complex32fc* dst,
+                                   int len);
+Status MTHVM_CALL mthsPow_32fc_A24(const Complex32fc* src1, const Complex32fc* src2, Complex32fc* dst,
+                                   int len);
+Status MTHVM_CALL mthsPow_64fc_A26(const Complex64fc* src1, const Complex64fc* src2, Complex64fc* dst,
+                                   int len);
+Status MTHVM_CALL mthsPow_64fc_A50(const Complex64fc* src1, const Complex64fc* src2, Complex64fc* dst,
+                                   int len);
+Status MTHVM_CALL mthsPow_64fc_A53(const Complex64fc* src1, const Complex64fc* src2, Complex64fc* dst,
+                                   int len);
+
+/* Powx: x^y, with one y for all elements.
+ * As Pow, and 32f_A11 too may give 1^y and x^0 as 1 only to within its level. On real types y = 2 is one
+ * multiplication, correctly rounded. */
+Status MTHVM_CALL mthsPowx_32f_A11(const float* src, float y, float* dst, int len);
+Status MTHVM_CALL mthsPowx_32f_A21(const float* src, float y, float* dst, int len);
+Status MTHVM_CALL mthsPowx_32f_A24(const float* src, float y, float* dst, int len);
+Status MTHVM_CALL mthsPowx_64f_A26(const double* src, double y, double* dst, int len);
+Status MTHVM_CALL mthsPowx_64f_A50(const double* src, double y, double* dst, int len);
+Status MTHVM_CALL mthsPowx_64f_A53(const double* src, double y, double* dst, int len);
+Status MTHVM_CALL mthsPowx_32fc_A11(const Complex32fc* src, Complex32fc y, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsPowx_32fc_A21(const Complex32fc* src, Complex32fc y, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsPowx_32fc_A24(const Complex32fc* src, Complex32fc y, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsPowx_64fc_A26(const Complex64fc* src, Complex64fc y, Complex64fc* dst, int len);
+Status MTHVM_CALL mthsPowx_64fc_A50(const Complex64fc* src, Complex64fc y, Complex64fc* dst, int len);
+Status MTHVM_CALL mthsPowx_64fc_A53(const Complex64fc* src, Complex64fc y, Complex64fc* dst, int len);
+
 /* ==== Trigonometric functions ============================================================================ */
 
 /* ==== Inverse trigonometric functions ==================================================================== */

@@ -1,0 +1,158 @@
+// x^y on doubles: Pow and Powx.
+//
+// An infinite or NaN y needs no test of its own: it leaves y log x infinite or NaN, which is out of range.
+
+#include "kernel/exact.h"
+#include "kernel/gather.h"
+#include "kernel/ln_folded_tables.h"
+#include "kernel/polynomial.h"
+#include "powroot/pow.h"
+#include "powroot/pow_64f_tables.h"
+#include "powroot/pow_kernel.h"
+#include "powroot/pow_scalar_tables.h"
+
+namespace mthvm {
+namespace {
+
+U64x2 notPositiveNormal(F64x2 x) { return wordOutside(x, 0x00100000, 0x7FEFFFFF); }
+
+// ---- A50 and A53 ------------------------------------------------------------------------------------
+// x^y = 2^(y log2 x), with the logarithm and the product carried in two parts.
+
+constexpr struct {
+  double c = 0x1.715474p0;  // log2 e, cut short
+  // (log2(1 + u/c) - u) / u
+  double log2Series[6] = {-0x1.b4ea0e9419f52p-6, 0x1.7a334ddfc9f86p-5,  -0x1.550472a8bb463p-4,
+                          0x1.47fd462b3b816p-3,  -0x1.62e4346694107p-2, 0x1.9c3a6966457eep-24};
+  // 2^w = 1 + e1 w + ... + e5 w^5
+  double e1 = 0x1.62e42fefa39efp-1, e2 = 0x1.ebfbdff82c58ep-3, e3 = 0x1.c6b08d704a0bfp-5,
+         e4 = 0x1.3b2ab6fba4e77p-7, e5 = 0x1.5d87fe78a6731p-10;
+} k;
+
+// The high words of the largest |y log2 x| in the vector path: just under 1000 and 1022.
+constexpr uint32_t LastPowProduct = 0x408F3FFE, LastPowxProduct = 0x408FEFFE;
+
+// With x = 2^n m, and the table's f such that m f = c + u for a small u,
+// log2 x = n + log2(c/f) + log2(1 + u/c). From m = 1.5 on, m counts as 2 * (m/2), so that nothing cancels
+// just below x = 1.
+Pair<F64x2> log2InTwoParts(F64x2 x) {
+  const U32x4 word = highWords(x);
+  const U64x2 j = U64x2(((word & 0xFFE00) + 0x200) >> 10);
+  const F64x2 n = toReal(U64x2(I32x4(word - 0x3FE7FE00) >> 20));
+  const F64x2 f = gather(PowRcpTable1025d, j);
+  const auto [high, low] = gather(PowLog2Table1025d, j);
+
+  // m f = p + e. As f has 23 bits, its products with the halves of m are exact.
+  const F64x2 m = significandOf(x);
+  const auto [mHigh, mLow] = splitBits<27>(m);
+  const F64x2 p = m * f;
+  const F64x2 e = mLow * f + (mHigh * f - p);
+  const F64x2 r = p - k.c, u = r + e;
+
+  const Pair first = fastTwoSum(n + high, r);
+  const Pair second = fastTwoSum(first.high, e);
+  return fastTwoSum(second.high, horner(u, k.log2Series) * u + ((second.low + first.low) + low));
+}
+
+// 2^(j/128) * 2^w. Worst error found for the power: 1.14 ulp, for x near 1.0005 and a huge y, where the
+// rounding of the logarithm's square term shows; 0.56 ulp for x above 1.002.
+F64x2 exp2A53(U64x2 j, F64x2 w) {
+  const auto [high, low] = gather(Exp2Table128d, j);
+  const F64x2 w2 = w * w, w4 = w2 * w2;
+  return ((((k.e5 * w + k.e4) * w4 * high + low) + (k.e3 * w + k.e2) * w2 * high) + w * k.e1 * high) + high;
+}
+
+// Worst error found for the power: 1.7 ulp.
+F64x2 exp2A50(U64x2 j, F64x2 w) {
+  const F64x2 high = lookUp(Exp2Table128d, j)[0];
+  return high + horner(w, k.e5, k.e4, k.e3, k.e2, k.e1) * (w * high);
+}
+
+// y log2 x = n + j/128 + w. The factor 2^n comes last, so that no term before it is subnormal.
+template <auto exp2, uint32_t LastProduct>
+Checked<F64x2> powFromLog2(F64x2 x, F64x2 y, Pair<F64x2> l) {
+  const auto [lHigh, lLow] = splitBits<27>(l.high);
+  const auto [yHigh, yLow] = splitBits<27>(y);
+  const F64x2 product = yHigh * lHigh;  // exact
+  const F64x2 steps = roundToNearest(product * 128);
+  const F64x2 w = ((yLow * lHigh + (yHigh * lLow + yLow * lLow)) + l.low * y) + (product - steps * 0x1p-7);
+
+  const U64x2 whole = toInt(steps);
+  const F64x2 scale = fromBits(((whole >> 7) + 1023) << 52);
+  return {exp2(whole & 127, w) * scale, notPositiveNormal(x) | magnitudeAbove(product, LastProduct)};
+}
+
+template <int Width, auto exp2, uint32_t LastProduct>
+Status kernelByLog2(const auto&... arguments) {
+  return powLaneKernel<Width, log2InTwoParts, powFromLog2<exp2, LastProduct>, ownPowScalar_64f>(arguments...);
+}
+
+// ---- A26 --------------------------------------------------------------------------------------------
+// x^y = e^(y ln x) in plain doubles.
+
+constexpr struct {
+  double lnSeries[3] = {-0.25, 0x1.55555555543c5p-2, -0x1.ffffffffff81fp-2};  // (ln(1 + r) - r) / r^2
+  double ln2 = 0x1.62e42fefa39efp-1;
+  double stepsPerUnit = 0x1.71547652b82fep11;  // 2048/ln 2
+  double slope = 0x1.62f3904051fa1p-12;        // 2^(1/2048) - 1
+  uint32_t lastProduct = 0x4086232A;           // the high word of |y ln x|, just under 708.396
+  uint32_t lastExponent = 0x7F7FFFFF;          // that of |y|, just under 2^1017; beyond it 1^y is exactly 1
+} a26;
+
+// With x = 2^n m and a whole number R near 1024/m, ln x = n ln 2 + ln(1024/R) + ln(1 + r), where
+// r = m R/1024 - 1. From R = 724 down, m counts as 2 * (m/2).
+F64x2 lnA26(F64x2 x) {
+  const F64x2 scaled = fromBits((bits(x) & Format<double>::fractionField) | bits(0x1p-10));  // m/1024
+  const F64x2 reciprocal = widenLow(roundToNearest(reciprocalEstimate(narrow(scaled))));
+  const F64x2 r = scaled * reciprocal - 1.0;
+  const F64x2 n = toReal((bits(x) >> 52) - 1022 + greater(reciprocal, 724.0));  // a mask counts as -1
+  const F64x2 centre = gather(Log1pFoldedTable513d, toInt(reciprocal) - 512);
+  return ((r + horner(r, a26.lnSeries) * (r * r)) + centre) + n * a26.ln2;
+}
+
+// e^t = 2^n * 2^((j + f)/2048) with 0 <= f <= 1, along the chord between two entries of the table.
+// Worst error found: 7.4e-9 of the result, nearly all of it the chord's.
+Checked<F64x2> powFromLnA26(F64x2 x, F64x2 y, F64x2 ln) {
+  const F64x2 t = ln * y;
+  const F64x2 g = t * a26.stepsPerUnit;
+  const F64x2 steps = roundToNearest(g - 0.5);
+  const U64x2 whole = toInt(steps);
+  const F64x2 entry = gather(PowExpTable2048d, whole & 2047);
+  const F64x2 power = ((g - steps) * a26.slope) * entry + entry;
+  return {fromBits(bits(power) + (whole >> 11 << 52)),
+          notPositiveNormal(x) | magnitudeAbove(y, a26.lastExponent) | magnitudeAbove(t, a26.lastProduct)};
+}
+
+Status kernelA26(const auto&... arguments) {
+  return powLaneKernel<8, lnA26, powFromLnA26, ownPowScalar_64f>(arguments...);
+}
+
+}  // namespace
+
+Status KERNEL ownsPow_64f_A26(const double* src1, const double* src2, double* dst, int len) {
+  return kernelA26(src1, src2, dst, len);
+}
+
+Status KERNEL ownsPow_64f_A50(const double* src1, const double* src2, double* dst, int len) {
+  return kernelByLog2<8, exp2A50, LastPowProduct>(src1, src2, dst, len);
+}
+
+Status KERNEL ownsPow_64f_A53(const double* src1, const double* src2, double* dst, int len) {
+  return kernelByLog2<4, exp2A53, LastPowProduct>(src1, src2, dst, len);
+}
+
+Status KERNEL ownsPowx_64f_A26(const double* src, double y, double* dst, int len) {
+  return multiplyOr<X87Untouched, 1, 4>(src, y, dst, len, [&] { return kernelA26(src, y, dst, len); });
+}
+
+Status KERNEL ownsPowx_64f_A50(const double* src, double y, double* dst, int len) {
+  return multiplyOr<X87Untouched, 1, 4>(
+      src, y, dst, len, [&] { return kernelByLog2<4, exp2A50, LastPowxProduct>(src, y, dst, len); });
+}
+
+Status KERNEL ownsPowx_64f_A53(const double* src, double y, double* dst, int len) {
+  return multiplyOr<X87Untouched, 1, 2>(
+      src, y, dst, len, [&] { return kernelByLog2<8, exp2A53, LastPowxProduct>(src, y, dst, len); });
+}
+
+}  // namespace mthvm
