@@ -46,7 +46,8 @@ F32x4 evaluateA21(Reduced a) {
   return horner(a.r, 0.5f, 1.0f, 1.0f) * fromBits(a.scale | gather(Exp2MantTable128f, a.j));
 }
 
-// 2^(j/128) = high * (1 + low), so the low part joins the polynomial. Worst error 0.57 ulp for a normal result.
+// 2^(j/128) = high * (1 + low), so the low part joins the polynomial. Worst error 0.57 ulp for a normal
+// result.
 F32x4 evaluateA24(Reduced a) {
   const auto [high, low] = gather(Exp2Table128f, a.j);
   const F32x4 g = 0.5f * (a.r * a.r) + (low + a.r);
