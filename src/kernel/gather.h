@@ -76,6 +76,13 @@ inline Rows<T> lookUp(const T (&table)[Length][Columns], Bits<Vector<T>> index) 
   }
 }
 
+// A table of doubles for four floats that are computed in double: the rows of widenLow, then of widenHigh.
+template <size_t Length, size_t Columns>
+inline std::array<Rows<double>, 2> lookUpWidened(const double (&table)[Length][Columns], U32x4 index) {
+  const auto j = rowNumbers(index);
+  return {Rows<double>{table[j[0]], table[j[1]]}, Rows<double>{table[j[2]], table[j[3]]}};
+}
+
 // All columns at once: const auto [high, low] = gather(table, index).
 template <class T, size_t Length, size_t Columns>
 inline auto gather(const T (&table)[Length][Columns], Bits<Vector<T>> index) {
@@ -106,6 +113,11 @@ inline auto gather(const T (&table)[Length][Columns], Index index) {
   };
   return [&]<int... C>(std::integer_sequence<int, C...>) { return std::array{column(C)...}; }
   (std::make_integer_sequence<int, Columns>());
+}
+
+// From a table of four floats that is itself a vector: one shuffle and no load. The index -1 gives zero.
+inline F32x4 pick(F32x4 table, U32x4 index) {
+  return F32x4(_mm_shuffle_epi8(__m128i(table), __m128i(index * 0x04040404 + 0x03020100)));
 }
 
 }  // namespace mthvm

@@ -129,6 +129,12 @@ constexpr V copySign(V magnitude, V sign) {
   return fromBits(magnitudeBits(magnitude) | signBit(sign));
 }
 
+// copySign in one instruction less, for a y that is negative only where x is.
+template <class V>
+constexpr V withSignOf(V y, V x) {
+  return fromBits(bits(y) | signBit(x));
+}
+
 // 2^n, for n in the range of normal numbers.
 template <class T>
 constexpr T powerOfTwo(int n) {
@@ -139,6 +145,9 @@ constexpr uint32_t highWord(double x) { return bits(x) >> 32; }
 
 // The high word of each double, in both words of its lane.
 inline U32x4 highWords(F64x2 x) { return U32x4(_mm_shuffle_epi32(__m128i(x), 0xF5)); }
+
+// The high words of four doubles.
+inline U32x4 highWords(F64x2 a, F64x2 b) { return U32x4(_mm_shuffle_ps(__m128(a), __m128(b), 0xDD)); }
 
 // ---- Classes of a scalar, read from its bits: no flag is raised, and denormals-are-zero has no say ----
 
@@ -273,11 +282,33 @@ inline double sqrt(double x) { return __builtin_sqrt(x); }
 inline F32x4 reciprocalEstimate(F32x4 x) { return _mm_rcp_ps(x); }
 inline F32x4 rsqrtEstimate(F32x4 x) { return _mm_rsqrt_ps(x); }
 
+// For products that must be exact: the estimate in 13 bits. Processors deliver no more, but emulators do.
+inline F32x4 shortRsqrtEstimate(F32x4 x) { return fromBits(bits(rsqrtEstimate(x)) & 0xFFFFF800); }
+
 // The whole product of the low halves of two lanes.
 inline U32x4 multiplyLowHalves(U32x4 a, U32x4 b) { return (a & 0xFFFF) * (b & 0xFFFF); }
 inline U64x2 multiplyLowHalves(U64x2 a, U64x2 b) { return U64x2(_mm_mul_epu32(__m128i(a), __m128i(b))); }
 
+// The product of the high halves of two lanes, with its own low half cleared. The low half of b must be zero.
+inline U32x4 multiplyHighHalves(U32x4 a, U32x4 b) { return U32x4(_mm_mulhi_epu16(__m128i(a), __m128i(b))); }
+
+// Byte number `Byte` of each lane, side by side in one word, with that of lane 0 lowest.
+template <int Byte>
+inline uint32_t laneBytes(U32x4 x) {
+  return _mm_cvtsi128_si32(_mm_shuffle_epi8(__m128i(x), _mm_set1_epi32(0x0C080400 + 0x01010101 * Byte)));
+}
+
 // ---- Rounding to integers ---------------------------------------------------------------------------
+
+// ROUNDPS or ROUNDPD with the given immediate.
+template <int Immediate>
+inline F32x4 roundWith(F32x4 x) {
+  return _mm_round_ps(x, Immediate);
+}
+template <int Immediate>
+inline F64x2 roundWith(F64x2 x) {
+  return _mm_round_pd(x, Immediate);
+}
 
 // To nearest, ties to even, whatever the caller's rounding mode. Every quotient of an argument reduction
 // and every table index goes through this: adding and subtracting a shifter would follow that mode.

@@ -221,12 +221,26 @@ inline Status laneKernel(const auto&... arguments) {
   return runKernel<Sse, X87, Width, formula, Detour, Detour, options>(arguments...);
 }
 
+// The commonest LaneKernel: the standard guard, no x87 work, an alignment prologue and no name text.
+template <int Width, auto formula, auto special = nullptr>
+inline Status alignedKernel(const auto&... arguments) {
+  constexpr Options options = {.aligned = true};
+  return laneKernel<FpEnvStandard, X87Untouched, Width, formula, special, options>(arguments...);
+}
+
 // A LaneKernel with a second, slower formula between the fast one and the routine.
 template <SseForm Sse, X87Form X87, int Width, auto formula, auto wide, auto special = nullptr,
           Options options = Options{}>
 inline Status twoRangeKernel(const auto&... arguments) {
   using Detour = WideLanes<formula, wide, special>;
   return runKernel<Sse, X87, Width, formula, Detour, Detour, options>(arguments...);
+}
+
+// The same, but a whole block takes the slower formula if one of its lanes needs it.
+template <SseForm Sse, X87Form X87, int Width, auto formula, auto wide, auto special = nullptr>
+inline Status wideBlockKernel(const auto&... arguments) {
+  using Detour = WideBlock<formula, wide, special>;
+  return runKernel<Sse, X87, Width, formula, Detour, Detour, Options{.tailOneByOne = true}>(arguments...);
 }
 
 // No vectors: the routine computes every element, in index order.

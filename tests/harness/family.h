@@ -81,6 +81,8 @@ struct Family {
   std::vector<double> thresholds32, thresholds64;
   // Draws arguments that are hard for this family, such as ones that cancel.
   std::function<Arguments(Random&)> hard;
+  // Draws hard arguments that are to stand side by side and fill a block, such as ones with one exponent.
+  std::function<std::vector<Arguments>(Random&)> hardRun;
 
   // Bounds in ulps that differ from the level's.
   std::vector<For<double>> bounds;

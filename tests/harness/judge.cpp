@@ -42,7 +42,8 @@ double errorOf(const Trial& trial, const Results& y) {
 
     const long double exact = std::clamp(trial.exact[i], -end, end);
     long double size = std::max(std::abs(exact), smallest);
-    if (f.destinationParts() == 2 && size < end) size = std::fmax(size, std::abs(trial.exact[1 - i]));
+    const long double other = f.destinationParts() == 2 ? std::abs(trial.exact[1 - i]) : 0;
+    if (other > std::abs(trial.exact[i])) size = std::max(size, other);
     if (size == end) size /= 2;
     const long double ulp = std::ldexp(1.0L, std::min(std::ilogb(size), 4096) - (f.isSingle() ? 23 : 52));
 

@@ -126,6 +126,9 @@ Samples broadSamples(const Function& f, int count, uint64_t seed) {
   shareScalars(f, samples, 19);
 
   for (int i = 0; family.hard && i < count; ++i) samples.push_back(roundedFor(f, family.hard(random)));
+  for (const size_t end = samples.size() + count; family.hardRun && samples.size() < end;) {
+    for (const Arguments& x : family.hardRun(random)) samples.push_back(roundedFor(f, x));
+  }
   dropNonFinite(samples);
   return samples;
 }
