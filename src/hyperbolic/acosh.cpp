@@ -2,6 +2,7 @@
 
 #include "hyperbolic/logarithm.h"
 #include "hyperbolic/piecewise.h"
+#include "hyperbolic/two_stages.h"
 #include "kernel/skeletons.h"
 
 namespace mthvm {
@@ -111,25 +112,25 @@ Status ownAcoshSpecial_64f_A50(const double& x, double& result) {
 
 // ---- Doubles, A53 -----------------------------------------------------------------------------------
 
-constexpr double firstByLnA53 = 1 + 0x1p-11;
-
 // Worst error @Acosh_64f_A53 ulp.
-Checked<F64x2> acoshA53(F64x2 x) {
-  return unlessSpecial<lnOfRootSumInExtended<-1>>(
-      wordOutside(x, highWord(firstByLnA53), highWord(Format<double>::largest)), x);
-}
+struct AcoshA53 : LnOfRootSum<-1> {
+  static constexpr double first = 1 + 0x1p-11;
 
+  static U64x2 outside(F64x2 x) { return wordOutside(x, highWord(first), highWord(Format<double>::largest)); }
+};
+
+// Next to 1, acosh(1 + u) = sqrt(2u) series(u).
 Status ownAcoshSpecial_64f(const double& x, double& result) {
   constexpr double series[] = {-0x1.6d772cca47234p-8, 0x1.333330a736759p-6, -0x1.555555554cfd2p-4, 1.0};
   if (isNan(x)) {
     result = hasSignBit(x) ? fullNan<double> : x + x;
   } else if (x <= 1 || isInfinite(x)) {
     return acoshAtEdge(x, fullNan<double>, result);
-  } else if (x < firstByLnA53) {
+  } else if (x < AcoshA53::first) {
     const Extended u = toExtended(x) - 1;
     storeRounded(result, sqrt(u + u) * horner(u, series));
   } else {
-    result = oneLane(acoshA53, x);
+    byLogarithm<AcoshA53>(x, result);
   }
   return StatusNoError;
 }
@@ -152,8 +153,7 @@ Status KERNEL ownsAcosh_64f_A50(const double* src, double* dst, int len) {
 }
 
 Status KERNEL ownsAcosh_64f_A53(const double* src, double* dst, int len) {
-  return blockKernel<FpEnvStandard, X87Precision64Mode, 2, acoshA53, ownAcoshSpecial_64f,
-                     Options{.name = ownErrorAcosh_64f}>(src, dst, len);
+  return twoStageKernel<AcoshA53, ownAcoshSpecial_64f, ownErrorAcosh_64f>(src, dst, len);
 }
 
 }  // namespace mthvm

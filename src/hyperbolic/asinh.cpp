@@ -2,6 +2,8 @@
 
 #include "hyperbolic/logarithm.h"
 #include "hyperbolic/piecewise.h"
+#include "hyperbolic/two_stages.h"
+#include "kernel/exact.h"
 #include "kernel/skeletons.h"
 
 namespace mthvm {
@@ -95,23 +97,20 @@ Status asinhOfNonFinite(const double& x, double& result) {
 
 // ---- Doubles, A53 -----------------------------------------------------------------------------------
 
-constexpr double firstByLnA53 = 0x1p-9;
-
 // Worst error @Asinh_64f_A53 ulp.
-Checked<F64x2> asinhA53(F64x2 x) {
-  const F64x2 a = abs(x);
-  const auto [value, special] = unlessSpecial<lnOfRootSumInExtended<1>>(
-      wordOutside(a, highWord(firstByLnA53), highWord(Format<double>::largest)), a);
-  return {copySign(value, x), special};
-}
+struct AsinhA53 : LnOfRootSum<1> {
+  static constexpr double first = 0x1p-9;
+
+  static U64x2 outside(F64x2 x) { return wordOutside(abs(x), highWord(first), highWord(Format<double>::largest)); }
+};
 
 Status ownAsinhSpecial_64f(const double& x, double& result) {
   constexpr double series[] = {3.0 / 40, -1.0 / 6};
   if (!isFinite(x)) return asinhOfNonFinite(x, result);
-  if (abs(x) < firstByLnA53) {
-    oddSeriesInExtended(x, series, result);
+  if (abs(x) < AsinhA53::first) {
+    byOddSeries(x, series, result);
   } else {
-    result = oneLane(asinhA53, x);
+    byLogarithm<AsinhA53>(x, result);
   }
   return StatusNoError;
 }
@@ -131,7 +130,7 @@ Status KERNEL ownsAsinh_64f_A50(const double* src, double* dst, int len) {
 }
 
 Status KERNEL ownsAsinh_64f_A53(const double* src, double* dst, int len) {
-  return blockKernel<FpEnvStandard, X87Precision64Mode, 2, asinhA53, ownAsinhSpecial_64f>(src, dst, len);
+  return twoStageKernel<AsinhA53, ownAsinhSpecial_64f>(src, dst, len);
 }
 
 }  // namespace mthvm

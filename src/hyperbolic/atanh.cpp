@@ -1,6 +1,7 @@
 // atanh x = ln((1 + a)/(1 - a))/2 for a = |x|, with the sign of x, on floats and doubles.
 
 #include "hyperbolic/logarithm.h"
+#include "hyperbolic/two_stages.h"
 #include "kernel/skeletons.h"
 
 namespace mthvm {
@@ -25,7 +26,7 @@ Status atanhAtEdge(const T& x, T invalid, const T& nan, T& result) {
 
 // ---- Floats -----------------------------------------------------------------------------------------
 
-Checked<F32x4> withSignOf(F32x4 x, F32x4 magnitude) {
+Checked<F32x4> checked(F32x4 x, F32x4 magnitude) {
   return {copySign(magnitude, x), magnitudeAbove(x, bits(1.0f) - 1)};
 }
 
@@ -44,7 +45,7 @@ Checked<F32x4> atanhA11(F32x4 x) {
   constexpr float halfLn[] = {0x1.4e9322p-6f, -0x1.4094a6p-4f, 0x1.3927fap-3f, -0x1.fcd246p-3f,
                               0x1.fff84ap-2f};
   const F32x4 a = abs(x);
-  return withSignOf(x, seriesOrLn(a, (1.0f + a) * reciprocalEstimate(1.0f - a), series, halfLn));
+  return checked(x, seriesOrLn(a, (1.0f + a) * reciprocalEstimate(1.0f - a), series, halfLn));
 }
 
 // Worst error @Atanh_32f_A21 ulp.
@@ -53,7 +54,7 @@ Checked<F32x4> atanhA21(F32x4 x) {
   constexpr float halfLn[] = {-0x1.1206bap-8f, 0x1.64728ap-6f, -0x1.b6097cp-5f, 0x1.6a7812p-4f,
                               -0x1.f55c7p-4f,  0x1.54b7bep-3f, -0x1.fff8dep-3f, 0x1.fffffap-2f};
   const F32x4 a = abs(x);
-  return withSignOf(x, seriesOrLn(a, (1.0f + a) / (1.0f - a), series, halfLn));
+  return checked(x, seriesOrLn(a, (1.0f + a) / (1.0f - a), series, halfLn));
 }
 
 // Below 3/4, atanh a = atanh c + atanh t with t = (a - c)/(1 - a c), where the centre c is 0 up to 0.6 and
@@ -79,7 +80,7 @@ Checked<F32x4> atanhA24(F32x4 x) {
   const auto [e, m] = factor(t + 1.0f, 0x1.6a09e6p-1f);
   const F32x4 f = m - 1.0f;
   const F32x4 byLn = (f * horner(f, halfLn) + e * halfLn2Low) + e * halfLn2High;
-  return withSignOf(x, select(far, byLn, bySeries));
+  return checked(x, select(far, byLn, bySeries));
 }
 
 // ---- Doubles, A26 and A50 ---------------------------------------------------------------------------
@@ -108,27 +109,27 @@ Checked<F64x2> atanhA50(F64x2 x) {
 
 // ---- Doubles, A53 -----------------------------------------------------------------------------------
 
-constexpr double firstByLnA53 = 0x1p-8;
-
-// (1 + a)/(1 - a) = -2/(a - 1) - 1, with one division for both lanes.
-F64x2 atanhByLnInExtended(F64x2 x) {
-  const F64x2 a = abs(x);
-  const Extended first = Extended(a[0]) - 1, second = Extended(a[1]) - 1;
-  const Extended inverse = 1 / (first * second);
-  return copySign(lnOfExtended(-2 * (second * inverse) - 1, -2 * (first * inverse) - 1, 0.5f), x);
-}
-
 // Worst error @Atanh_64f_A53 ulp.
-Checked<F64x2> atanhA53(F64x2 x) {
-  return unlessSpecial<atanhByLnInExtended>(wordOutside(abs(x), highWord(firstByLnA53), highWord(1) - 1), x);
-}
+struct AtanhA53 {
+  static constexpr double scale = 0.5, first = 0x1p-8;
+
+  static U64x2 outside(F64x2 x) { return wordOutside(abs(x), highWord(first), highWord(1) - 1); }
+
+  // (1 + a)/(1 - a) = -2/(a - 1) - 1, with one division for both.
+  static void arguments(const double& a, const double& b, Extended* y) {
+    const Extended aLessOne = abs(Extended(a)) - 1, bLessOne = abs(Extended(b)) - 1;
+    const Extended inverse = -2 / (aLessOne * bLessOne);
+    y[0] = bLessOne * inverse - 1;
+    y[1] = aLessOne * inverse - 1;
+  }
+};
 
 Status ownAtanhSpecial_64f(const double& x, double& result) {
   constexpr double series[] = {1.0 / 7, 1.0 / 5, 1.0 / 3};
-  if (abs(x) < firstByLnA53) {
-    oddSeriesInExtended(x, series, result);
+  if (abs(x) < AtanhA53::first) {
+    byOddSeries(x, series, result);
   } else if (abs(x) < 1) {
-    result = oneLane(atanhA53, x);
+    byLogarithm<AtanhA53>(x, result);
   } else {
     const double nan = copySign(fullNan<double>, x);
     return atanhAtEdge(x, nan, nan, result);
@@ -170,8 +171,7 @@ Status KERNEL ownsAtanh_64f_A50(const double* src, double* dst, int len) {
 }
 
 Status KERNEL ownsAtanh_64f_A53(const double* src, double* dst, int len) {
-  return blockKernel<FpEnvStandard, X87Precision64Mode, 2, atanhA53, ownAtanhSpecial_64f,
-                     Options{.name = ownErrorAtanh_64f}>(src, dst, len);
+  return twoStageKernel<AtanhA53, ownAtanhSpecial_64f, ownErrorAtanh_64f>(src, dst, len);
 }
 
 }  // namespace mthvm

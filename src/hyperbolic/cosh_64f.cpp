@@ -50,8 +50,7 @@ Checked<F64x2> coshAt(F64x2 x) {
 
 template <int Level, int Width>
 Status coshKernel(const double* src, double* dst, int len) {
-  return laneKernel<FpEnvStandard, X87Untouched, Width, coshAt<Level>, ownCoshScalar_64f,
-                    Options{.aligned = true}>(src, dst, len);
+  return alignedKernel<Width, coshAt<Level>, ownCoshScalar_64f>(src, dst, len);
 }
 
 }  // namespace

@@ -2,16 +2,17 @@
 #pragma once
 
 #include "hyperbolic/logarithm_tables.h"
-#include "kernel/exact.h"
-#include "kernel/extended.h"
 #include "kernel/gather.h"
-#include "kernel/packs.h"
 #include "kernel/polynomial.h"
 
 namespace mthvm::hyperbolic {
 
 template <class V>
 constexpr Scalar<V> ln2 = 0x1.62e42fefa39efp-1;
+
+// The NaN with all bits but the sign set.
+template <Real T>
+constexpr T fullNan = fromBits(~Format<T>::signBit);
 
 // 2^exponent * mantissa.
 template <class V>
@@ -64,61 +65,5 @@ inline F32x4 lnOfRootSumInDouble(F32x4 a) {
   };
   return inDouble(half, a);
 }
-
-// ---- For doubles, in extended precision -------------------------------------------------------------
-
-// scale * ln y for two numbers y < 2^1025, rounded once: ln y = e ln 2 + ln c + ln(1 + f), where 2^e c is y
-// cut to 9 bits. The vector unit finds e and c from y/4, which fits a double. Should that round up to the
-// next c, f is a tiny negative number, and no worse for it.
-inline F64x2 lnOfExtended(Extended first, Extended second, float scale = 1) {
-  constexpr Extended extendedLn2 = 0xB.17217F7D1CF79ACp-4L;
-  constexpr double series[] = {-0x1.51ed447a1b8c5p-3, 0x1.9995c6a12e46ap-3,  -0x1.fffffe04ecef7p-3,
-                               0x1.5555555519f2ap-2,  -0x1.fffffffffffafp-2, 1.0};
-
-  const Extended quarter[] = {first * 0.25f, second * 0.25f};
-  double rounded[2], result[2];
-  storeRounded(rounded[0], quarter[0]);
-  storeRounded(rounded[1], quarter[1]);
-  const F64x2 y = {rounded[0], rounded[1]};
-  const U64x2 field = bits(y) & Format<double>::exponentField;
-  const F64x2 cut = clearLowBits<44>(y), unscale = fromBits(2 * bits(1.0) - field);
-  const F64x2 e = toReal((field >> 52) - (Format<double>::bias - 2));
-  const Rows rows = lookUp(LnRcpTable256d, rowOf256(y));
-
-  const auto finish = [&](int lane) {
-    const double* row = rows.row[lane];
-    const Extended f = ((quarter[lane] - cut[lane]) * unscale[lane]) * row[2];
-    const Extended ln = ((e[lane] * extendedLn2 + row[0]) + row[1]) + f * horner(f, series);
-    storeRounded(result[lane], ln * scale);
-  };
-  finish(0);
-  finish(1);
-  return F64x2{result[0], result[1]};
-}
-
-// ln(a + sqrt(a^2 + Offset)). No square of a double overflows here.
-template <int Offset>
-inline F64x2 lnOfRootSumInExtended(F64x2 a) {
-  const auto sum = [](Extended t) { return t + sqrt(t * t + Offset); };
-  return lnOfExtended(sum(a[0]), sum(a[1]));
-}
-
-// A formula for the x87 unit, which is slow on infinities and NaNs: it is not run if a lane is special.
-template <auto formula>
-inline Checked<F64x2> unlessSpecial(U64x2 special, F64x2 x) {
-  return {laneBits(special) ? x : formula(x), special};
-}
-
-// a + a^3 series(a^2) for a = |x|, with the sign of x.
-template <size_t Count>
-inline void oddSeriesInExtended(const double& x, const double (&series)[Count], double& result) {
-  const Extended a = toExtended(abs(x)), a2 = a * a;
-  storeRounded(result, a + (a * a2) * horner(a2, series));
-  result = copySign(result, x);
-}
-
-// The NaN with all bits but the sign set.
-template <Real T>
-constexpr T fullNan = fromBits(~Format<T>::signBit);
 
 }  // namespace mthvm::hyperbolic

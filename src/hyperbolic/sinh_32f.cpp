@@ -66,12 +66,12 @@ Status KERNEL ownsSinh_32f_A11(const float* src, float* dst, int len) {
 }
 
 Status KERNEL ownsSinh_32f_A21(const float* src, float* dst, int len) {
-  return laneKernel<FpEnvStandard, X87Untouched, 16, sinhA21, ownSinhScalar_32f, Options{.aligned = true}>(
+  return alignedKernel<16, sinhA21, ownSinhScalar_32f>(
       src, dst, len);
 }
 
 Status KERNEL ownsSinh_32f_A24(const float* src, float* dst, int len) {
-  return laneKernel<FpEnvStandard, X87Untouched, 8, sinhA24, ownSinhScalar_32f, Options{.aligned = true}>(
+  return alignedKernel<8, sinhA24, ownSinhScalar_32f>(
       src, dst, len);
 }
 

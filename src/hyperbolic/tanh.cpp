@@ -22,6 +22,23 @@ Bits<V> rowOf(const double (&)[Length][Columns], V a) {
   return (bits(min(max(a, splat(fromBits(first << shift))), splat(saturation<V>))) >> shift) - first;
 }
 
+
+
+// Horner's rule from column From down to column To, on two packs in step: one chain alone is too long for the
+// processor to find the other.
+template <int From, size_t Packs>
+std::array<F64x2, Packs> polynomials(const std::array<F64x2, Packs>& y, const std::array<Rows<double>, Packs>& rows) {
+  std::array<F64x2, Packs> sum;
+#pragma GCC unroll 8
+  for (int c = From; c > 0; c -= 2) {
+#pragma GCC unroll 8
+    for (size_t p = 0; p < Packs; ++p) {
+    const auto [lower, upper] = rows[p].twoColumns(c - 1);
+    sum[p] = (c == From ? upper : sum[p] * y[p] + upper) * y[p] + lower;
+  }}
+  return sum;
+}
+
 // ---- Floats -----------------------------------------------------------------------------------------
 
 // Infinities are taken as the saturation, and a NaN passes through, so no lane is special.
@@ -29,20 +46,29 @@ Bits<V> rowOf(const double (&)[Length][Columns], V a) {
 template <const auto& table, int IntervalBits, int Degree>
 F32x4 tanhOfFloats(F32x4 x) {
   const F32x4 a = min(splat(saturation<F32x4>), abs(x));
-  const auto j = rowNumbers(rowOf<IntervalBits>(table, abs(x)));
-  const F64x2 low = hornerOver<Degree, 0>(widenLow(a), Rows<double>{table[j[0]], table[j[1]]});
-  const F64x2 high = hornerOver<Degree, 0>(widenHigh(a), Rows<double>{table[j[2]], table[j[3]]});
+  const auto rows = lookUpWidened(table, rowOf<IntervalBits>(table, abs(x)));
+  const F64x2 low = hornerOver<Degree, 0>(widenLow(a), rows[0]), high = hornerOver<Degree, 0>(widenHigh(a), rows[1]);
   return narrow(copySign(low, widenLow(x)), copySign(high, widenHigh(x)));
 }
 
 // ---- Doubles ----------------------------------------------------------------------------------------
 
 // Worst error @Tanh_64f_A50 ulp.
-Checked<F64x2> tanhA50(F64x2 x) {
-  constexpr int centre = 14, scale = 15;
-  const F64x2 a = abs(x);
-  const Rows row = lookUp(TanhPoly13Table31d, rowOf<2>(TanhPoly13Table31d, a));
-  return {copySign(hornerOver<13, 0>(a * row[scale] - row[centre], row), x), notFinite(x)};
+constexpr int W = 4;
+Block<Checked<F64x2>, W> tanhA50(const Block<F64x2, W>& x) {
+  std::array<Rows<double>, W / 2> rows;
+  Block<F64x2, W> y;
+#pragma GCC unroll 8
+  for (int p = 0; p < W / 2; ++p) {
+    rows[p] = lookUp(TanhPoly13Table31d, rowOf<2>(TanhPoly13Table31d, abs(x[p])));
+    const auto [centre, scale] = rows[p].twoColumns(14);
+    y[p] = abs(x[p]) * scale - centre;
+  }
+  const auto u = polynomials<13>(y, rows);
+  Block<Checked<F64x2>, W> r;
+#pragma GCC unroll 8
+  for (int p = 0; p < W / 2; ++p) r[p] = {copySign(u[p], x[p]), notFinite(x[p])};
+  return r;
 }
 
 // c0 + y (c1 + y p(y)), with the errors of the two outer sums and of the product between them carried along.
@@ -83,7 +109,7 @@ Status KERNEL ownsTanh_32f_A24(const float* src, float* dst, int len) {
 }
 
 Status KERNEL ownsTanh_64f_A50(const double* src, double* dst, int len) {
-  return laneKernel<FpEnvStandard, X87Untouched, 4, tanhA50, tanhOfNonFinite>(src, dst, len);
+  return laneKernel<FpEnvStandard, X87Untouched, W, tanhA50, tanhOfNonFinite>(src, dst, len);
 }
 
 Status KERNEL ownsTanh_64f_A53(const double* src, double* dst, int len) {
