@@ -106,6 +106,12 @@ Status MTHVM_CALL mthsCosh_32f_A24(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsCosh_64f_A26(const double* src, double* dst, int len);
 Status MTHVM_CALL mthsCosh_64f_A50(const double* src, double* dst, int len);
 Status MTHVM_CALL mthsCosh_64f_A53(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsCosh_32fc_A11(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsCosh_32fc_A21(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsCosh_32fc_A24(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsCosh_64fc_A26(const Complex64fc* src, Complex64fc* dst, int len);
+Status MTHVM_CALL mthsCosh_64fc_A50(const Complex64fc* src, Complex64fc* dst, int len);
+Status MTHVM_CALL mthsCosh_64fc_A53(const Complex64fc* src, Complex64fc* dst, int len);
 
 /* Sinh: the hyperbolic sine.
  * StatusOverflow as for Cosh, also for complex arguments. sinh(+-0) = +-0, and sinh(+-inf) = +-inf without
@@ -116,6 +122,12 @@ Status MTHVM_CALL mthsSinh_32f_A24(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsSinh_64f_A26(const double* src, double* dst, int len);
 Status MTHVM_CALL mthsSinh_64f_A50(const double* src, double* dst, int len);
 Status MTHVM_CALL mthsSinh_64f_A53(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsSinh_32fc_A11(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsSinh_32fc_A21(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsSinh_32fc_A24(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsSinh_64fc_A26(const Complex64fc* src, Complex64fc* dst, int len);
+Status MTHVM_CALL mthsSinh_64fc_A50(const Complex64fc* src, Complex64fc* dst, int len);
+Status MTHVM_CALL mthsSinh_64fc_A53(const Complex64fc* src, Complex64fc* dst, int len);
 
 /* Tanh: the hyperbolic tangent. No warnings.
  * tanh(+-0) = +-0 and tanh(+-inf) = +-1. Complex special values are those of C99 Annex G. */
@@ -125,6 +137,12 @@ Status MTHVM_CALL mthsTanh_32f_A24(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsTanh_64f_A26(const double* src, double* dst, int len);
 Status MTHVM_CALL mthsTanh_64f_A50(const double* src, double* dst, int len);
 Status MTHVM_CALL mthsTanh_64f_A53(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsTanh_32fc_A11(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsTanh_32fc_A21(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsTanh_32fc_A24(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsTanh_64fc_A26(const Complex64fc* src, Complex64fc* dst, int len);
+Status MTHVM_CALL mthsTanh_64fc_A50(const Complex64fc* src, Complex64fc* dst, int len);
+Status MTHVM_CALL mthsTanh_64fc_A53(const Complex64fc* src, Complex64fc* dst, int len);
 
 /* Acosh: the inverse hyperbolic cosine.
  * A real x < 1 gives a NaN and StatusDomain. acosh(1) = +0 and acosh(+inf) = +inf.
@@ -136,6 +154,12 @@ Status MTHVM_CALL mthsAcosh_32f_A24(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsAcosh_64f_A26(const double* src, double* dst, int len);
 Status MTHVM_CALL mthsAcosh_64f_A50(const double* src, double* dst, int len);
 Status MTHVM_CALL mthsAcosh_64f_A53(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsAcosh_32fc_A11(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsAcosh_32fc_A21(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsAcosh_32fc_A24(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsAcosh_64fc_A26(const Complex64fc* src, Complex64fc* dst, int len);
+Status MTHVM_CALL mthsAcosh_64fc_A50(const Complex64fc* src, Complex64fc* dst, int len);
+Status MTHVM_CALL mthsAcosh_64fc_A53(const Complex64fc* src, Complex64fc* dst, int len);
 
 /* Asinh: the inverse hyperbolic sine. No warnings.
  * asinh(+-0) = +-0 and asinh(+-inf) = +-inf.
@@ -146,6 +170,12 @@ Status MTHVM_CALL mthsAsinh_32f_A24(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsAsinh_64f_A26(const double* src, double* dst, int len);
 Status MTHVM_CALL mthsAsinh_64f_A50(const double* src, double* dst, int len);
 Status MTHVM_CALL mthsAsinh_64f_A53(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsAsinh_32fc_A11(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsAsinh_32fc_A21(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsAsinh_32fc_A24(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsAsinh_64fc_A26(const Complex64fc* src, Complex64fc* dst, int len);
+Status MTHVM_CALL mthsAsinh_64fc_A50(const Complex64fc* src, Complex64fc* dst, int len);
+Status MTHVM_CALL mthsAsinh_64fc_A53(const Complex64fc* src, Complex64fc* dst, int len);
 
 /* Atanh: the inverse hyperbolic tangent.
  * A real x = +-1 gives +-inf and StatusSingularity, and |x| > 1 a NaN and StatusDomain. Except at A53,
@@ -159,6 +189,12 @@ Status MTHVM_CALL mthsAtanh_32f_A24(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsAtanh_64f_A26(const double* src, double* dst, int len);
 Status MTHVM_CALL mthsAtanh_64f_A50(const double* src, double* dst, int len);
 Status MTHVM_CALL mthsAtanh_64f_A53(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsAtanh_32fc_A11(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsAtanh_32fc_A21(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsAtanh_32fc_A24(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsAtanh_64fc_A26(const Complex64fc* src, Complex64fc* dst, int len);
+Status MTHVM_CALL mthsAtanh_64fc_A50(const Complex64fc* src, Complex64fc* dst, int len);
+Status MTHVM_CALL mthsAtanh_64fc_A53(const Complex64fc* src, Complex64fc* dst, int len);
 
 /* ==== Error function and normal distribution ============================================================= */
 

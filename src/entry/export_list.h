@@ -33,18 +33,30 @@
 
 // In export order: the names ascend by their bytes. The shapes are those of signatures.h.
 LEVELS(Acosh, 32f, OneInput, A11, A24, A24)
+LEVELS(Acosh, 32fc, OneInput, A24, A24, A24)
 LEVELS(Acosh, 64f, OneInput, A50, A50, A53)
+LEVELS(Acosh, 64fc, OneInput, A53, A53, A53)
 LEVELS(Asinh, 32f, OneInput, A11, A24, A24)
+LEVELS(Asinh, 32fc, OneInput, A24, A24, A24)
 LEVELS(Asinh, 64f, OneInput, A50, A50, A53)
+LEVELS(Asinh, 64fc, OneInput, A53, A53, A53)
 LEVELS(Atanh, 32f, OneInput, A11, A21, A24)
+LEVELS(Atanh, 32fc, OneInput, A24, A24, A24)
 LEVELS(Atanh, 64f, OneInput, A50, A50, A53)
+LEVELS(Atanh, 64fc, OneInput, A53, A53, A53)
 LEVELS(Cosh, 32f, OneInput, A11, A21, A24)
+LEVELS(Cosh, 32fc, OneInput, A24, A24, A24)
 LEVELS(Cosh, 64f, OneInput, A26, A50, A53)
+LEVELS(Cosh, 64fc, OneInput, A53, A53, A53)
 LEVELS(Exp, 32f, OneInput, A11, A21, A24)
 LEVELS(Sinh, 32f, OneInput, A11, A21, A24)
+LEVELS(Sinh, 32fc, OneInput, A24, A24, A24)
 LEVELS(Sinh, 64f, OneInput, A50, A50, A53)
+LEVELS(Sinh, 64fc, OneInput, A53, A53, A53)
 LEVELS(Tanh, 32f, OneInput, A11, A21, A24)
+LEVELS(Tanh, 32fc, OneInput, A24, A24, A24)
 LEVELS(Tanh, 64f, OneInput, A50, A50, A53)
+LEVELS(Tanh, 64fc, OneInput, A53, A53, A53)
 
 #undef LEVELS
 #undef FULL

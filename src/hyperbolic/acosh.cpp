@@ -84,17 +84,15 @@ F64x2 lnByReciprocals(F64x2 y) {
 // Below 1.13001, acosh(1 + u) = sqrt(u) series(u). One root serves both forms. Worst error @Acosh_64f_A50
 // ulp.
 Checked<F64x2> acoshA50(F64x2 x) {
-  constexpr double odd[] = {-0x1.05dc692b3eb5p-13, -0x1.03043f3a2aee4p-10, -0x1.029958a51df0fp-7,
-                            -0x1.e2b7dddfed593p-4};
-  constexpr double even[] = {0x1.8bca1a454c0acp-12, 0x1.5ffa156cdb465p-9, 0x1.b27247aa24663p-6,
-                             0x1.6a09e667f3bccp0};
+  constexpr double series[] = {-0x1.05dc692b3eb5p-13, 0x1.8bca1a454c0acp-12, -0x1.03043f3a2aee4p-10,
+                               0x1.5ffa156cdb465p-9,  -0x1.029958a51df0fp-7, 0x1.b27247aa24663p-6,
+                               -0x1.e2b7dddfed593p-4, 0x1.6a09e667f3bccp0};
   constexpr double firstByLn = 1.13001;
 
   const U64x2 nearOne = less(x, firstByLn);
-  const F64x2 u = select(nearOne, x, x * x) - 1.0, u2 = u * u;
+  const F64x2 u = select(nearOne, x, x * x) - 1.0;
   const F64x2 root = sqrt(u);
-  const F64x2 bySeries =
-      (horner(u2, even) + horner(u2, odd) * u) * abs(root);  // 1 - 1 is -0 when rounding down
+  const F64x2 bySeries = oddPlusEven(u, series) * abs(root);  // 1 - 1 is -0 when rounding down
   return {select(nearOne, bySeries, lnByReciprocals<0>(x + root)),
           wordOutside(x, highWord(1), highWord(0x1p512) - 1)};
 }

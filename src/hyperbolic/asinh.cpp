@@ -67,8 +67,8 @@ F64x2 asinhByRational(F64x2 a) {
 // high part of f, and its sum with those of the two logarithms, are exact. Where the square would overflow,
 // asinh a = ln a + ln 2.
 F64x2 asinhByLn(F64x2 a) {
-  constexpr double even[] = {-0x1.555c54dd57d75p-3, -0x1.fffffff201e13p-3, -0x1.000000000001cp-1};
-  constexpr double odd[] = {0x1.24998090dc555p-3, 0x1.9999998867a53p-3, 0x1.55555555555a7p-2};
+  constexpr double lnTail[] = {0x1.24998090dc555p-3,  -0x1.555c54dd57d75p-3, 0x1.9999998867a53p-3,
+                               -0x1.fffffff201e13p-3, 0x1.55555555555a7p-2,  -0x1.000000000001cp-1};
   constexpr double ln2High = AsinhLogTable65d[64][2], ln2Low = AsinhLogTable65d[64][3];
   constexpr double firstHuge = 1e154;
 
@@ -79,8 +79,8 @@ F64x2 asinhByLn(F64x2 a) {
 
   const auto [mHigh, mLow] = splitBits<21>(m);
   const F64x2 fHigh = mHigh * r - 1.0, fLow = mLow * r;
-  const F64x2 f = fHigh + fLow, f2 = f * f;
-  const F64x2 rest = (f2 * (horner(f2, even) + f * horner(f2, odd)) + (e * ln2Low + low)) + fLow;
+  const F64x2 f = fHigh + fLow;
+  const F64x2 rest = ((f * f) * oddPlusEven(f, lnTail) + (e * ln2Low + low)) + fLow;
   return (rest + ((e * ln2High + high) + fHigh)) + keepWhere(huge, splat(ln2<F64x2>));
 }
 
@@ -101,7 +101,9 @@ Status asinhOfNonFinite(const double& x, double& result) {
 struct AsinhA53 : LnOfRootSum<1> {
   static constexpr double first = 0x1p-9;
 
-  static U64x2 outside(F64x2 x) { return wordOutside(abs(x), highWord(first), highWord(Format<double>::largest)); }
+  static U64x2 outside(F64x2 x) {
+    return wordOutside(abs(x), highWord(first), highWord(Format<double>::largest));
+  }
 };
 
 Status ownAsinhSpecial_64f(const double& x, double& result) {

@@ -26,6 +26,9 @@ Checked<F64x2> coshA50(F64x2 x) {
   return {remainderOf(r, odd, even).advance(y.cosh(), y.sinh()), beyondFastRange(x)};
 }
 
+// The same under a name of its own, which gives its kernel a KernelNameSlot of its own.
+Checked<F64x2> coshA26(F64x2 x) { return coshA50(x); }
+
 // e^y/2 has a low part, and the two halves are added last. In row 0 that part is zero, which the octaves turn
 // into 2^-1022 of the high part: harmless. Worst error @Cosh_64f_A53 ulp.
 Checked<F64x2> coshA53(F64x2 x) {
@@ -42,27 +45,18 @@ Checked<F64x2> coshA53(F64x2 x) {
   return {(rest + y.down) + y.up, beyondFastRange(x)};
 }
 
-// A template, so that each name has a KernelNameSlot of its own.
-template <int Level>
-Checked<F64x2> coshAt(F64x2 x) {
-  return Level == 53 ? coshA53(x) : coshA50(x);
-}
-
-template <int Level, int Width>
-Status coshKernel(const double* src, double* dst, int len) {
-  return alignedKernel<Width, coshAt<Level>, ownCoshScalar_64f>(src, dst, len);
-}
-
 }  // namespace
 
 Status KERNEL ownsCosh_64f_A26(const double* src, double* dst, int len) {
-  return coshKernel<26, 8>(src, dst, len);
+  return alignedKernel<8, coshA26, ownCoshScalar_64f>(src, dst, len);
 }
+
 Status KERNEL ownsCosh_64f_A50(const double* src, double* dst, int len) {
-  return coshKernel<50, 8>(src, dst, len);
+  return alignedKernel<8, coshA50, ownCoshScalar_64f>(src, dst, len);
 }
+
 Status KERNEL ownsCosh_64f_A53(const double* src, double* dst, int len) {
-  return coshKernel<53, 4>(src, dst, len);
+  return alignedKernel<4, coshA53, ownCoshScalar_64f>(src, dst, len);
 }
 
 }  // namespace mthvm

@@ -1,3 +1,4 @@
+// A function with two formulas.
 #pragma once
 
 #include "kernel/lanes.h"

@@ -22,23 +22,6 @@ Bits<V> rowOf(const double (&)[Length][Columns], V a) {
   return (bits(min(max(a, splat(fromBits(first << shift))), splat(saturation<V>))) >> shift) - first;
 }
 
-
-
-// Horner's rule from column From down to column To, on two packs in step: one chain alone is too long for the
-// processor to find the other.
-template <int From, size_t Packs>
-std::array<F64x2, Packs> polynomials(const std::array<F64x2, Packs>& y, const std::array<Rows<double>, Packs>& rows) {
-  std::array<F64x2, Packs> sum;
-#pragma GCC unroll 8
-  for (int c = From; c > 0; c -= 2) {
-#pragma GCC unroll 8
-    for (size_t p = 0; p < Packs; ++p) {
-    const auto [lower, upper] = rows[p].twoColumns(c - 1);
-    sum[p] = (c == From ? upper : sum[p] * y[p] + upper) * y[p] + lower;
-  }}
-  return sum;
-}
-
 // ---- Floats -----------------------------------------------------------------------------------------
 
 // Infinities are taken as the saturation, and a NaN passes through, so no lane is special.
@@ -46,29 +29,38 @@ std::array<F64x2, Packs> polynomials(const std::array<F64x2, Packs>& y, const st
 template <const auto& table, int IntervalBits, int Degree>
 F32x4 tanhOfFloats(F32x4 x) {
   const F32x4 a = min(splat(saturation<F32x4>), abs(x));
-  const auto rows = lookUpWidened(table, rowOf<IntervalBits>(table, abs(x)));
-  const F64x2 low = hornerOver<Degree, 0>(widenLow(a), rows[0]), high = hornerOver<Degree, 0>(widenHigh(a), rows[1]);
+  const auto [lowRows, highRows] = lookUpWidened(table, rowOf<IntervalBits>(table, abs(x)));
+  const F64x2 low = hornerOver<Degree, 0>(widenLow(a), lowRows);
+  const F64x2 high = hornerOver<Degree, 0>(widenHigh(a), highRows);
   return narrow(copySign(low, widenLow(x)), copySign(high, widenHigh(x)));
 }
 
 // ---- Doubles ----------------------------------------------------------------------------------------
 
+// Horner's rule on four packs in step: one chain is too long for the processor to find the next.
 // Worst error @Tanh_64f_A50 ulp.
-constexpr int W = 4;
-Block<Checked<F64x2>, W> tanhA50(const Block<F64x2, W>& x) {
-  std::array<Rows<double>, W / 2> rows;
-  Block<F64x2, W> y;
-#pragma GCC unroll 8
-  for (int p = 0; p < W / 2; ++p) {
+Block<Checked<F64x2>, 8> tanhA50(const Block<F64x2, 8>& x) {
+  constexpr int packs = 4, degree = 13;
+  Rows<double> rows[packs];
+  F64x2 y[packs], sum[packs];
+#pragma GCC unroll packs
+  for (int p = 0; p < packs; ++p) {
     rows[p] = lookUp(TanhPoly13Table31d, rowOf<2>(TanhPoly13Table31d, abs(x[p])));
-    const auto [centre, scale] = rows[p].twoColumns(14);
+    const auto [centre, scale] = rows[p].twoColumns(degree + 1);
+    const auto [c12, c13] = rows[p].twoColumns(degree - 1);
     y[p] = abs(x[p]) * scale - centre;
+    sum[p] = inOrder(horner(y[p], c13, c12));
   }
-  const auto u = polynomials<13>(y, rows);
-  Block<Checked<F64x2>, W> r;
-#pragma GCC unroll 8
-  for (int p = 0; p < W / 2; ++p) r[p] = {copySign(u[p], x[p]), notFinite(x[p])};
-  return r;
+#pragma GCC unroll degree
+  for (int power = degree - 3; power >= 0; power -= 2) {
+#pragma GCC unroll packs
+    for (int p = 0; p < packs; ++p) {
+      const auto [even, odd] = rows[p].twoColumns(power);
+      sum[p] = inOrder(horner(y[p], sum[p], odd, even));
+    }
+  }
+  const auto result = [&](int p) { return Checked<F64x2>{copySign(sum[p], x[p]), notFinite(x[p])}; };
+  return {result(0), result(1), result(2), result(3)};
 }
 
 // c0 + y (c1 + y p(y)), with the errors of the two outer sums and of the product between them carried along.
@@ -109,7 +101,7 @@ Status KERNEL ownsTanh_32f_A24(const float* src, float* dst, int len) {
 }
 
 Status KERNEL ownsTanh_64f_A50(const double* src, double* dst, int len) {
-  return laneKernel<FpEnvStandard, X87Untouched, W, tanhA50, tanhOfNonFinite>(src, dst, len);
+  return laneKernel<FpEnvStandard, X87Untouched, 8, tanhA50, tanhOfNonFinite>(src, dst, len);
 }
 
 Status KERNEL ownsTanh_64f_A53(const double* src, double* dst, int len) {

@@ -14,9 +14,10 @@ namespace mthvm::hyperbolic {
 // over c, are f.
 inline Extended lnOfExtended(const Extended& y) {
   constexpr Extended extendedLn2 = 0xB.17217F7D1CF79ACp-4L;
-  // Of ln(1 + f)/f. They take f in units of 2^-63, the last place of y.
-  static constexpr double series[] = {-0x1.51ed447a1b8c5p-3 * 0x1p-378, 0x1.9995c6a12e46ap-3 * 0x1p-315, -0x1.fffffe04ecef7p-3 * 0x1p-252,
-                               0x1.5555555519f2ap-2 * 0x1p-189,  -0x1.fffffffffffafp-2 * 0x1p-126, 0x1p-63};
+  // The series of ln(1 + f)/f, scaled to take f in units of 2^-63, the last place of the significand.
+  static constexpr double series[] = {-0x1.51ed447a1b8c5p-3 * 0x1p-378, 0x1.9995c6a12e46ap-3 * 0x1p-315,
+                                      -0x1.fffffe04ecef7p-3 * 0x1p-252, 0x1.5555555519f2ap-2 * 0x1p-189,
+                                      -0x1.fffffffffffafp-2 * 0x1p-126, 0x1p-63};
 
   const auto& [significand, exponent] = reinterpret_cast<const ExtendedFields&>(y);
   const double* row = LnRcpTable256d[significand >> 55 & 255];
@@ -27,8 +28,8 @@ inline Extended lnOfExtended(const Extended& y) {
 // A Function is scale * ln y(|x|), with the sign of x, and has these members:
 //
 //   double scale;
-//   U64x2 outside(F64x2 x);                                 the lanes beyond the range of this form
-//   void arguments(double a, double b, Extended y[2]);      y(|a|) and y(|b|)
+//   U64x2 outside(F64x2 x);                              the lanes beyond the range of this form
+//   void arguments(double a, double b, Extended y[2]);   the first stage: y(|a|) and y(|b|)
 
 template <class Function>
 inline void secondStage(const double& x, const Extended& y, double& result) {
@@ -65,7 +66,8 @@ struct TwoStages {
 
 template <class Function, auto special, NameHelper name = NameHelper{}>
 inline Status twoStageKernel(const double* src, double* dst, int len) {
-  return chunkKernel<FpEnvStandard, X87Precision64Mode, 32, TwoStages<Function, special>, Options{.name = name}>(src, dst, len);
+  return chunkKernel<FpEnvStandard, X87Precision64Mode, 32, TwoStages<Function, special>,
+                     Options{.name = name}>(src, dst, len);
 }
 
 // ---- For the special-case routines ------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "harness/complex_reference.h"
 #include "harness/family.h"
 
 namespace harness {
@@ -10,13 +11,16 @@ namespace {
 constexpr double FullNaN32 = std::bit_cast<double>(0x7FFFFFFFE0000000);
 constexpr double FullNaN64 = std::bit_cast<double>(0x7FFFFFFFFFFFFFFF);
 
-// Any argument below `limit`, in either sign, with every size as likely from 2^-9 on.
+// Arguments of either sign between 2^-9 and a limit, with every size as likely.
 auto spreadUpTo(double limit32, double limit64) {
   return [=](Random& random) {
     const double limit = random.single ? limit32 : limit64;
     return Arguments{random.sign() * std::exp2(random.uniform(-9, std::log2(limit)))};
   };
 }
+
+// ---- Real arguments ------------------------------------------------------------------------------------
+// A name that shares the kernel of a higher level is held to that level's bound.
 
 const Describe realCosh({
     .name = "Cosh",
@@ -28,6 +32,7 @@ const Describe realCosh({
     .thresholds32 = {16, 87.3365326, 88.0242691, 89.4105606, 89.4159851},
     .thresholds64 = {707.7001953125, 710.4704448615958, 710.47586007394398},
     .hard = spreadUpTo(90, 711),
+    .bounds = {{"A26", 8}},
     .nameTexts = {{"32f_A24", "qsCosh"}},
     .warnings = {StatusOverflow},
     .cases =
@@ -56,6 +61,7 @@ const Describe realSinh({
     .thresholds64 = {0.034999996423721313, 0.125, 0.2474665641784668, 708.39892578125, 708.4013671875,
                      708.4018337446123, 710.4704448615958, 710.47586007394398},
     .hard = spreadUpTo(90, 711),
+    .bounds = {{"A26", 8}},
     .nameTexts = {{"32f_A11", "qsSinh"}, {"64f", "qdSinh"}},
     .warnings = {StatusOverflow},
     .cases =
@@ -90,6 +96,7 @@ const Describe realTanh({
     .thresholds32 = {0.03125, 0.125, 10},
     .thresholds64 = {0.125, 16, 18, 20},
     .hard = spreadUpTo(11, 22),
+    .bounds = {{"A26", 8}},
     .cases =
         {
             {"*", {0.0}, {0.0}, 0, everyMode},
@@ -115,6 +122,7 @@ const Describe realAcosh({
     .thresholds32 = {1.5, 4, 1e19, 0x1p64},
     .thresholds64 = {1 + 0x1p-11, 1.13001, 0x1p512},
     .hard = [](Random& random) { return Arguments{1 + random.binades(-14, 2)}; },
+    .bounds = {{"A21", 1}, {"A26", 8}},
     .nameTexts = {{"32f", "qsAcosh"}, {"64f", "qdAcosh"}},
     .warnings = {StatusDomain},
     .cases =
@@ -145,6 +153,7 @@ const Describe realAsinh({
     .thresholds32 = {0x1p-27, 0x1p-8, 1.2, 4, 1e19, 0x1p64},
     .thresholds64 = {0x1p-9, 0.5625, 1e154},
     .hard = spreadUpTo(8, 8),
+    .bounds = {{"A21", 1}, {"A26", 8}},
     .cases =
         {
             {"*", {0.0}, {0.0}, 0, everyMode},
@@ -167,6 +176,7 @@ const Describe realAtanh({
     .thresholds32 = {0.5, 0.6, 0.6875, 0.75},
     .thresholds64 = {0x1p-8, 0.5},
     .hard = spreadUpTo(1, 1),
+    .bounds = {{"A26", 8}},
     .nameTexts = {{"32f", "qsAtanh"}, {"64f", "qdAtanh"}},
     .positional = "A53",
     .reportsOutOfOrder = "32f A26 A50",
@@ -187,6 +197,80 @@ const Describe realAtanh({
             {"A53", {SignallingNaN}, {FullNaN64}},
         },
 });
+
+// ---- Complex arguments ---------------------------------------------------------------------------------
+// The core has its own tests of the special values. These are the kernels' part: the routine and the status.
+
+// All three levels share one kernel.
+Family complexFamily(const char* name, Reference reference, std::vector<Case> cases,
+                     std::vector<Status> warnings = {}) {
+  return {
+      .name = name,
+      .types = "32fc 64fc",
+      .folder = "hyperbolic",
+      .reference = reference,
+      .everyday = {{-5, 5}},
+      .thresholds32 = {89.4159851},
+      .thresholds64 = {710.47586007394398},
+      .hard = hardComplex,
+      .bounds = {{"*", 1}},
+      .guards = {{"*", Guard::Untouched}},
+      .warnings = warnings,
+      .cases = cases,
+  };
+}
+
+const Describe complexCosh(
+    complexFamily("Cosh", exactCcosh,
+                  {
+                      {"*", {0.0, -0.0}, {1, -0.0}, 0, everyMode},
+                      {"32fc", {100, 0.5}, {Inf, Inf}, StatusOverflow, everyMode},
+                      {"64fc", {100, 0.5}, {Close, Close}},
+                      {"*", {-1e6, 1}, {Inf, -Inf}, StatusOverflow},
+                      {"32fc", {100, 0x1p-149}, {Inf, Close}, StatusOverflow, everyMode},
+                      {"*", {1e6, 0.0}, {Inf, 0.0}},
+                      {"*", {Inf, 1}, {Inf, Inf}},
+                      {"*", {1e6, NaN}, {NaN, NaN}},
+                  },
+                  {StatusOverflow}));
+
+const Describe complexSinh(complexFamily("Sinh", exactCsinh,
+                                         {
+                                             {"*", {-0.0, 0.0}, {-0.0, 0.0}, 0, everyMode},
+                                             {"32fc", {90, 1.5}, {Close, Inf}, StatusOverflow},
+                                             {"64fc", {711, 1.5}, {Close, Inf}, StatusOverflow},
+                                             {"*", {-1e6, 1}, {-Inf, Inf}, StatusOverflow},
+                                             {"*", {-1e6, 0.0}, {-Inf, 0.0}},
+                                             {"*", {Inf, 1}, {Inf, Inf}},
+                                         },
+                                         {StatusOverflow}));
+
+const Describe complexTanh(complexFamily("Tanh", exactCtanh,
+                                         {
+                                             {"*", {-0.0, 0.0}, {-0.0, 0.0}, 0, everyMode},
+                                             {"*", {-1e30, 1}, {-1, 0.0}},
+                                         }));
+
+const Describe complexAcosh(complexFamily("Acosh", exactCacosh,
+                                          {
+                                              {"*", {1, -0.0}, {0.0, -0.0}, 0, everyMode},
+                                              {"*", {-1, -0.0}, {0.0, -M_PI}},
+                                              {"*", {-Inf, 1}, {Inf, M_PI}},
+                                          }));
+
+const Describe complexAsinh(complexFamily("Asinh", exactCasinh,
+                                          {
+                                              {"*", {-0.0, 0.0}, {-0.0, 0.0}, 0, everyMode},
+                                              {"*", {-0.0, 1}, {-0.0, M_PI_2}},
+                                              {"*", {-Inf, 1}, {-Inf, 0.0}},
+                                          }));
+
+const Describe complexAtanh(complexFamily("Atanh", exactCatanh,
+                                          {
+                                              {"*", {1, 0.0}, {Inf, 0.0}},
+                                              {"*", {-1, -0.0}, {-Inf, -0.0}},
+                                              {"*", {2, -0.0}, {Close, -M_PI_2}},
+                                          }));
 
 }  // namespace
 }  // namespace harness
