@@ -32,7 +32,7 @@ F32x4 roughLn(F32x4 y) {
   return f * horner(f, series) + (Doublings ? e + float(Doublings) : e) * ln2<F32x4>;
 }
 
-// Below 1.5, acosh(1 + u) = sqrt(u) series(u). One root serves both forms. Worst error @Acosh_32f_A11 ulp.
+// Below 1.5, acosh(1 + u) = sqrt(u) series(u). One root serves both forms. Worst error 2103 ulp.
 Checked<F32x4> acoshA11(F32x4 x) {
   constexpr float series[] = {0x1.61a53ap-6f, -0x1.df2bd8p-4f, 0x1.6a0862p0f};
   const U32x4 nearOne = less(x, 1.5f);
@@ -56,7 +56,7 @@ Status ownAcoshSpecial_32f_A11(const float& x, float& result) {
 
 // ---- Floats, A21 and A24 ----------------------------------------------------------------------------
 
-// Worst error @Acosh_32f_A24 ulp.
+// Worst error 0.92 ulp.
 Checked<F32x4> acoshA24(F32x4 x) {
   return {piecewise<lnOfRootSumInDouble<-1>, lnOfRootSum<-1>>(less(x, 4.0f), x),
           wordOutside(x, bits(1.0f) + 1, bits(Format<float>::largest))};
@@ -81,7 +81,7 @@ F64x2 lnByReciprocals(F64x2 y) {
   return ((horner(f, series) * f + low) + high) + (Doublings ? e + double(Doublings) : e) * ln2<F64x2>;
 }
 
-// Below 1.13001, acosh(1 + u) = sqrt(u) series(u). One root serves both forms. Worst error @Acosh_64f_A50
+// Below 1.13001, acosh(1 + u) = sqrt(u) series(u). One root serves both forms. Worst error 3.4
 // ulp.
 Checked<F64x2> acoshA50(F64x2 x) {
   constexpr double series[] = {-0x1.05dc692b3eb5p-13, 0x1.8bca1a454c0acp-12, -0x1.03043f3a2aee4p-10,
@@ -110,7 +110,7 @@ Status ownAcoshSpecial_64f_A50(const double& x, double& result) {
 
 // ---- Doubles, A53 -----------------------------------------------------------------------------------
 
-// Worst error @Acosh_64f_A53 ulp.
+// Worst error 0.76 ulp.
 struct AcoshA53 : LnOfRootSum<-1> {
   static constexpr double first = 1 + 0x1p-11;
 

@@ -39,7 +39,7 @@ struct Halves {
   V sinh() const { return up - down; }
 };
 
-// sinh r = r + r^3 odd(r^2), and cosh r = 1 + r^2 even(r^2).
+// The functions of r.
 template <class V>
 struct Remainder {
   V sinh, coshMinusOne;
@@ -48,6 +48,7 @@ struct Remainder {
   V advance(V value, V slope) const { return (sinh * slope + coshMinusOne * value) + value; }
 };
 
+// sinh r = r + r^3 odd(r^2), and cosh r = 1 + r^2 even(r^2). Each is an array of coefficients, or just one.
 template <class V, class Odd, class Even>
 inline Remainder<V> remainderOf(V r, const Odd& odd, const Even& even) {
   const V r2 = r * r;

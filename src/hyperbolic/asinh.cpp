@@ -22,7 +22,7 @@ F32x4 roughLn(F32x4 y) {
   return horner(m, lnOfMantissa) + (Doublings ? e + float(Doublings) : e) * ln2<F32x4>;
 }
 
-// An odd polynomial up to 1.2, and beyond it the bare estimate of the root. Worst error @Asinh_32f_A11 ulp.
+// An odd polynomial up to 1.2, and beyond it the bare estimate of the root. Worst error 3664 ulp.
 Checked<F32x4> asinhA11(F32x4 x) {
   constexpr float series[] = {-0x1.86a53ap-7f, 0x1.cdc92ep-5f, -0x1.4de13ep-3f};
   constexpr float lastBySeries = 1.2f;
@@ -41,7 +41,7 @@ F32x4 asinhHugeA11(F32x4 x) { return select(notFinite(x), x, copySign(roughLn<1>
 
 F32x4 asinhModerate(F32x4 a) { return select(less(a, 0x1p-27f), a, lnOfRootSumInDouble<1>(a)); }
 
-// Worst error @Asinh_32f_A24 ulp.
+// Worst error 0.95 ulp.
 Checked<F32x4> asinhA24(F32x4 x) {
   const F32x4 a = abs(x);
   return {copySign(piecewise<asinhModerate, lnOfRootSum<1>>(less(a, 4.0f), a), x), notFinite(x)};
@@ -84,7 +84,7 @@ F64x2 asinhByLn(F64x2 a) {
   return (rest + ((e * ln2High + high) + fHigh)) + keepWhere(huge, splat(ln2<F64x2>));
 }
 
-// Worst error @Asinh_64f_A50 ulp.
+// Worst error 2.1 ulp.
 Checked<F64x2> asinhA50(F64x2 x) {
   const F64x2 a = abs(x);
   return {copySign(piecewise<asinhByRational, asinhByLn>(less(a, 0.5625), a), x), notFinite(x)};
@@ -97,7 +97,7 @@ Status asinhOfNonFinite(const double& x, double& result) {
 
 // ---- Doubles, A53 -----------------------------------------------------------------------------------
 
-// Worst error @Asinh_64f_A53 ulp.
+// Worst error 0.86 ulp.
 struct AsinhA53 : LnOfRootSum<1> {
   static constexpr double first = 0x1p-9;
 

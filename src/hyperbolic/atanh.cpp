@@ -26,6 +26,7 @@ Status atanhAtEdge(const T& x, T invalid, const T& nan, T& result) {
 
 // ---- Floats -----------------------------------------------------------------------------------------
 
+// The result with the sign of x, for |x| < 1.
 Checked<F32x4> checked(F32x4 x, F32x4 magnitude) {
   return {copySign(magnitude, x), magnitudeAbove(x, bits(1.0f) - 1)};
 }
@@ -39,7 +40,7 @@ F32x4 seriesOrLn(F32x4 a, F32x4 quotient, const auto& series, const auto& halfLn
                 f * horner(f, halfLn) + e * halfLn2<F32x4>);
 }
 
-// Worst error @Atanh_32f_A11 ulp.
+// Worst error 2865 ulp.
 Checked<F32x4> atanhA11(F32x4 x) {
   constexpr float series[] = {0x1.0e451ap-2f, 0x1.4fd26ap-2f};
   constexpr float halfLn[] = {0x1.4e9322p-6f, -0x1.4094a6p-4f, 0x1.3927fap-3f, -0x1.fcd246p-3f,
@@ -48,7 +49,7 @@ Checked<F32x4> atanhA11(F32x4 x) {
   return checked(x, seriesOrLn(a, (1.0f + a) * reciprocalEstimate(1.0f - a), series, halfLn));
 }
 
-// Worst error @Atanh_32f_A21 ulp.
+// Worst error 3.1 ulp.
 Checked<F32x4> atanhA21(F32x4 x) {
   constexpr float series[] = {0x1.755c02p-3f, 0x1.5063d6p-4f, 0x1.2c8b14p-3f, 0x1.99252cp-3f, 0x1.555666p-2f};
   constexpr float halfLn[] = {-0x1.1206bap-8f, 0x1.64728ap-6f, -0x1.b6097cp-5f, 0x1.6a7812p-4f,
@@ -58,7 +59,7 @@ Checked<F32x4> atanhA21(F32x4 x) {
 }
 
 // Below 3/4, atanh a = atanh c + atanh t with t = (a - c)/(1 - a c), where the centre c is 0 up to 0.6 and
-// then 11/16. From 3/4 on, ln(1 + 2a/(1 - a))/2. One division serves both. Worst error @Atanh_32f_A24 ulp.
+// then 11/16. From 3/4 on, ln(1 + 2a/(1 - a))/2. One division serves both. Worst error 0.93 ulp.
 Checked<F32x4> atanhA24(F32x4 x) {
   constexpr float lastUncentred = 0.6f;
   constexpr float centre = 0x1.6p-1f, atCentreHigh = 0x1.afb7d8p-1f, atCentreLow = -0x1.f9a104p-27f;
@@ -91,7 +92,7 @@ F64x2 timesInTwoChains(F64x2 x, const auto& p) {
   return hornerChain<0, 2>(square, p) * x + hornerChain<1, 2>(square, p) * square;
 }
 
-// The same two forms as seriesOrLn. Worst error @Atanh_64f_A50 ulp.
+// The same two forms as seriesOrLn. Worst error 4.7 ulp.
 Checked<F64x2> atanhA50(F64x2 x) {
   constexpr double series[] = {0x1.b3fdb060ebdc9p-3, -0x1.e4242b0e6349dp-4, 0x1.feb7dbeb0347ap-4,
                                0x1.edaa3f6ebe7ebp-6, 0x1.029ef7a458d16p-4,  0x1.0ec716a4e777dp-4,
@@ -113,7 +114,7 @@ Checked<F64x2> atanhA50(F64x2 x) {
 
 // ---- Doubles, A53 -----------------------------------------------------------------------------------
 
-// Worst error @Atanh_64f_A53 ulp.
+// Worst error 0.67 ulp.
 struct AtanhA53 {
   static constexpr double scale = 0.5, first = 0x1p-8;
 

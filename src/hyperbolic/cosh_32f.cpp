@@ -15,7 +15,7 @@ using namespace hyperbolic;
 
 U32x4 beyondOctaves(F32x4 x) { return magnitudeAbove(x, bits(lastByOctaves) - 1); }
 
-// A quartic in r, with cosh y in its even coefficients and sinh y in the odd ones. Worst error @Cosh_32f_A11
+// A quartic in r, with cosh y in its even coefficients and sinh y in the odd ones. Worst error 380
 // ulp.
 Checked<F32x4> coshA11(F32x4 x) {
   constexpr float odd[] = {0x1.599a5cp-3f, 0x1.fff792p-1f}, even[] = {0x1.59472ap-5f, 0x1.fff65ep-2f};
@@ -25,7 +25,7 @@ Checked<F32x4> coshA11(F32x4 x) {
   return {horner(r, horner(r2, even) * y.cosh(), horner(r2, odd) * y.sinh(), y.cosh()), beyondOctaves(x)};
 }
 
-// Worst error @Cosh_32f_A21 ulp.
+// Worst error 1.6 ulp.
 Checked<F32x4> coshA21(F32x4 x) {
   const auto [r, k] = reduce(abs(x), wholeOctave);
   const Halves y = halvesOfOctaves(k);
@@ -39,7 +39,7 @@ constexpr float c2 = 0x1.000014p-1f, c3 = 0x1.555576p-3f;  // e^r = 1 + r + c2 r
 constexpr float lastFast = 0x1.6018dap6f;                  // 88.0242691
 
 // cosh a = e^y/2 * e^r + e^-y/2 * e^-r. The high parts of the table are exact after scaling, and are added
-// last. Worst error @Cosh_32f_A24 ulp.
+// last. Worst error 0.75 ulp.
 Checked<F32x4> coshA24(F32x4 x) {
   const F32x4 a = abs(x);
   const auto [r, k] = reduce(a, step);

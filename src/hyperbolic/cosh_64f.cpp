@@ -14,7 +14,7 @@ using namespace hyperbolic;
 // Below 707.7001953125 e^-y/2 is a normal number, so the octaves can go straight into the exponent fields.
 U64x2 beyondFastRange(F64x2 x) { return magnitudeAbove(x, highWord(0x1.61d9ap9) - 1); }
 
-// One table serves both ways: 2^(-j/256) = 2^((256 - j)/256) / 2. Worst error @Cosh_64f_A50 ulp.
+// One table serves both ways: 2^(-j/256) = 2^((256 - j)/256) / 2. Worst error 1.5 ulp.
 Checked<F64x2> coshA50(F64x2 x) {
   constexpr Step<double> step = {0x1.71547652b82fep8, 0x1.62e42fefcp-9, -0x1.c610ca86c3899p-45};  // ln 2/256
   constexpr double odd = 0x1.5555570813e14p-3, even[] = {0x1.55555cf16d299p-5, 0x1.ffffffffffdbdp-2};
@@ -30,7 +30,7 @@ Checked<F64x2> coshA50(F64x2 x) {
 Checked<F64x2> coshA26(F64x2 x) { return coshA50(x); }
 
 // e^y/2 has a low part, and the two halves are added last. In row 0 that part is zero, which the octaves turn
-// into 2^-1022 of the high part: harmless. Worst error @Cosh_64f_A53 ulp.
+// into 2^-1022 of the high part: harmless. Worst error 0.75 ulp.
 Checked<F64x2> coshA53(F64x2 x) {
   constexpr Step<double> step = {0x1.71547652b82fep7, 0x1.62e42fefap-8, 0x1.cf79abc9e3b3ap-47};  // ln 2/128
   constexpr double odd[] = {0x1.1111121a1cf67p-7, 0x1.55555555555e6p-3};

@@ -13,7 +13,7 @@ using namespace hyperbolic;
 
 // ---- A11 --------------------------------------------------------------------------------------------
 
-// sinh(y + r) = sinh y + r cosh y, in steps of ln 2/64. Worst error @Sinh_32f_A11 ulp.
+// sinh(y + r) = sinh y + r cosh y, in steps of ln 2/64. Worst error 300 ulp.
 Checked<F32x4> sinhA11(F32x4 x) {
   constexpr float step = 0x1.62e43p-7f;
   constexpr float lastFast = 0x1.65a46ap6f;  // 89.4105606: up to here e^y/2 is finite
@@ -33,7 +33,7 @@ Status ownSinhSpecial_32f_A11(const float& x, float& result) {
 
 // ---- A21 --------------------------------------------------------------------------------------------
 
-// Worst error @Sinh_32f_A21 ulp.
+// Worst error 1.9 ulp.
 Checked<F32x4> sinhA21(F32x4 x) {
   const auto [r, k] = reduce(abs(x), wholeOctave);
   const Halves y = halvesOfOctaves(k);
@@ -45,7 +45,7 @@ Checked<F32x4> sinhA21(F32x4 x) {
 
 // A cubic for each step of ln 2/16, which leaves out a leading term that is known exactly: a itself at first,
 // then twice the coefficient of r^2. Beyond the table sinh doubles with every octave, so its last sixteen
-// rows serve again. Worst error @Sinh_32f_A24 ulp.
+// rows serve again. Worst error 0.74 ulp.
 Checked<F32x4> sinhA24(F32x4 x) {
   constexpr Step<float> step = {wholeOctave.perUnit * 16, wholeOctave.high / 16, wholeOctave.low / 16};
   constexpr float lastFast = 0x1.62cep6f;  // 88.7011719

@@ -46,7 +46,7 @@ F64x2 ownSinhSmall_64f(F64x2 a) {
   return horner(s2, a50.longEven) * sinhC + (horner(s2, a50.longOdd) * (s2 * s) + s) * coshC;
 }
 
-// Worst error @Sinh_64f_A50 ulp.
+// Worst error 3.3 ulp.
 Checked<F64x2> sinhA50(F64x2 x) {
   const F64x2 a = abs(x);
   return {copySign(piecewise<ownSinhSmall_64f, sinhByExponentials>(less(a, 0.125), a), x),
@@ -73,11 +73,11 @@ constexpr struct {
   double c5 = 0x1.1111276409c2cp-7, c4 = 0x1.555574bc3a1bep-5;                        // of e^r
   double c3 = 0x1.55555555542a1p-3, c2 = 0x1.fffffffffd97cp-2;
   double firstByTable = 0x1.1eb85p-5;  // 0.035
-  double firstUnequal = 0x1.facfcp-3;  // 0.2475: below it the high parts of e^y/2 and e^-y/2 cancel exactly
+  double firstApart = 0x1.facfcp-3;  // 0.2475: below it the high parts nearly cancel, and go first
   double firstLarge = 0x1.62336p9;     // 708.4013671875
 } a53;
 
-// The high parts of the table are exact after scaling, and are added last. Worst error @Sinh_64f_A53 ulp.
+// The high parts of the table are exact after scaling, and are added last. Worst error 0.76 ulp.
 Checked<F64x2> sinhA53(F64x2 x) {
   const F64x2 a = abs(x);
   const auto [r, k] = reduce(a, a53.step);
@@ -92,7 +92,7 @@ Checked<F64x2> sinhA53(F64x2 x) {
   const F64x2 r2 = r * r;
   const F64x2 odd = (horner(r2, a53.c5, a53.c3) * r2) * r, even = horner(r2, a53.c4, a53.c2) * r2;
   const F64x2 rest = (((even * y.sinh() + odd * y.cosh()) + r * y.cosh()) - low.down) + low.up;
-  const F64x2 sum = select(less(a, a53.firstUnequal), rest + high.sinh(), (rest - high.down) + high.up);
+  const F64x2 sum = select(less(a, a53.firstApart), rest + high.sinh(), (rest - high.down) + high.up);
   return {copySign(sum, x), wordOutside(a, highWord(a53.firstByTable), highWord(a53.firstLarge) - 1)};
 }
 
@@ -100,7 +100,7 @@ Checked<F64x2> sinhA53(F64x2 x) {
 // steps decides: next to a tie it depends on the rounding mode.
 void ownSinhLarge_64f(const double& x, double& result) {
   const auto [r, k] = reduce(splat(abs(x)), a53.step);
-  if (uint32_t(k[0]) <= 1022 * 64) return;
+  if (uint32_t(k[0]) <= 1022 * 64) return;  // the result of sinhA53 stands
   const auto [high, low] = gather(SinhTable65d, k & 63);
   const F64x2 expm1 = r + horner(r, a53.c5, a53.c4, a53.c3, a53.c2) * (r * r);
   const F64x2 half = ((expm1 * (high + low) + low) + high) * fromBits(bits(0.25) + octaves<6>(k));

@@ -25,7 +25,7 @@ Bits<V> rowOf(const double (&)[Length][Columns], V a) {
 // ---- Floats -----------------------------------------------------------------------------------------
 
 // Infinities are taken as the saturation, and a NaN passes through, so no lane is special.
-// Worst errors @Tanh_32f_A11 ulp at A11, @Tanh_32f_A21 at A21 and @Tanh_32f_A24 at A24.
+// Worst errors 2729 ulp at A11, 1.1 at A21 and 0.51 at A24.
 template <const auto& table, int IntervalBits, int Degree>
 F32x4 tanhOfFloats(F32x4 x) {
   const F32x4 a = min(splat(saturation<F32x4>), abs(x));
@@ -38,7 +38,7 @@ F32x4 tanhOfFloats(F32x4 x) {
 // ---- Doubles ----------------------------------------------------------------------------------------
 
 // Horner's rule on four packs in step: one chain is too long for the processor to find the next.
-// Worst error @Tanh_64f_A50 ulp.
+// Worst error 1.4 ulp.
 Block<Checked<F64x2>, 8> tanhA50(const Block<F64x2, 8>& x) {
   constexpr int packs = 4, degree = 13;
   Rows<double> rows[packs];
@@ -64,7 +64,7 @@ Block<Checked<F64x2>, 8> tanhA50(const Block<F64x2, 8>& x) {
 }
 
 // c0 + y (c1 + y p(y)), with the errors of the two outer sums and of the product between them carried along.
-// Worst error @Tanh_64f_A53 ulp.
+// Worst error 0.64 ulp.
 Checked<F64x2> tanhA53(F64x2 x) {
   constexpr int c0Low = 0, c0High = 1, c1 = 2, c2 = 3, c10 = 11, minusCentre = 12;
   const F64x2 a = abs(x);

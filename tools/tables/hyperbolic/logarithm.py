@@ -25,6 +25,6 @@ write(
     table("LnRcpTable256d", "double", map(exact_reciprocal, range(256)),
           "ln(1 + j/256) as high + low, and 1/(1 + j/256)."),
     table("AsinhLogTable65d", "double", map(short_reciprocal, range(65)),
-          """r = 1/(1 + j/64) rounded to a multiple of 2^-12, twice, and -ln r as high + low, with high cut to a
-          multiple of 2^-43."""),
+          """r = 1/(1 + j/64) rounded to a multiple of 2^-12, twice, and -ln r as high + low, with high cut
+          to a multiple of 2^-43."""),
 )

@@ -28,7 +28,8 @@ def fit_at_zero(high, powers):
 
 def single_rows(first, per_binade, degree):
     start = [0] + minimax(mp.tanh, 0, first, range(1, degree + 1), scale=mp.tanh)[0]
-    return [start] + [fit(low, high, degree) for low, high in intervals(first, 10, per_binade)] + [[1] + [0] * degree]
+    middle = [fit(low, high, degree) for low, high in intervals(first, 10, per_binade)]
+    return [start, *middle, [1] + [0] * degree]
 
 
 def degree_13_rows():
@@ -58,8 +59,8 @@ write(
     table("TanhPoly6Table27", "double", [row + [0] for row in single_rows(0.125, 4, 6)],
           "c0 to c6 and padding: below 1/8, on 4 intervals of each binade, and from 10 on."),
     table("TanhPoly13Table31d", "double", degree_13_rows(),
-          """c0 to c13 of a polynomial in a s - t, then t and s: below 1/8, on 4 intervals of each binade, and
-          from 20 on."""),
+          """c0 to c13 of a polynomial in a s - t, then t and s: below 1/8, on 4 intervals of each binade,
+          and from 20 on."""),
     table("TanhPoly10Table60d", "double", degree_10_rows(),
           """c0 as low + high and c1 to c10 of a polynomial in a - m, then -m and padding: below 1/8, on 8
           intervals of each binade, and from 20 on."""),
