@@ -81,8 +81,8 @@ F64x2 lnByReciprocals(F64x2 y) {
   return ((horner(f, series) * f + low) + high) + (Doublings ? e + double(Doublings) : e) * ln2<F64x2>;
 }
 
-// Below 1.13001, acosh(1 + u) = sqrt(u) series(u). One root serves both forms. Worst error 3.4
-// ulp.
+// Below 1.13001, acosh(1 + u) = sqrt(u) series(u). One root serves both forms.
+// Worst error 3.4 ulp.
 Checked<F64x2> acoshA50(F64x2 x) {
   constexpr double series[] = {-0x1.05dc692b3eb5p-13, 0x1.8bca1a454c0acp-12, -0x1.03043f3a2aee4p-10,
                                0x1.5ffa156cdb465p-9,  -0x1.029958a51df0fp-7, 0x1.b27247aa24663p-6,

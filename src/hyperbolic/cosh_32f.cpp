@@ -15,8 +15,8 @@ using namespace hyperbolic;
 
 U32x4 beyondOctaves(F32x4 x) { return magnitudeAbove(x, bits(lastByOctaves) - 1); }
 
-// A quartic in r, with cosh y in its even coefficients and sinh y in the odd ones. Worst error 380
-// ulp.
+// A quartic in r, with cosh y in its even coefficients and sinh y in the odd ones.
+// Worst error 380 ulp.
 Checked<F32x4> coshA11(F32x4 x) {
   constexpr float odd[] = {0x1.599a5cp-3f, 0x1.fff792p-1f}, even[] = {0x1.59472ap-5f, 0x1.fff65ep-2f};
   const auto [r, k] = reduce(abs(x), wholeOctave);

@@ -73,7 +73,7 @@ constexpr struct {
   double c5 = 0x1.1111276409c2cp-7, c4 = 0x1.555574bc3a1bep-5;                        // of e^r
   double c3 = 0x1.55555555542a1p-3, c2 = 0x1.fffffffffd97cp-2;
   double firstByTable = 0x1.1eb85p-5;  // 0.035
-  double firstApart = 0x1.facfcp-3;  // 0.2475: below it the high parts nearly cancel, and go first
+  double firstApart = 0x1.facfcp-3;    // 0.2475: below it the high parts nearly cancel, and go first
   double firstLarge = 0x1.62336p9;     // 708.4013671875
 } a53;
 
