@@ -384,6 +384,107 @@ Status MTHVM_CALL mthsArg_64fc_A53(const Complex64fc* src, double* dst, int len)
 
 /* ==== Hyperbolic functions and their inverses ============================================================ */
 
+/* Cosh: the hyperbolic cosine.
+ * StatusOverflow for a finite real x with |x| above 89.4159851 (32f) or 710.47586007394386 (64f).
+ * cosh(+-inf) = +inf, without a warning.
+ * A complex argument gives StatusOverflow when both its parts are finite and nonzero and the result has an
+ * infinite part: an overflow on the real axis is not reported. Special values are those of C99 Annex G. */
+Status MTHVM_CALL mthsCosh_32f_A11(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsCosh_32f_A21(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsCosh_32f_A24(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsCosh_64f_A26(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsCosh_64f_A50(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsCosh_64f_A53(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsCosh_32fc_A11(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsCosh_32fc_A21(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsCosh_32fc_A24(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsCosh_64fc_A26(const Complex64fc* src, Complex64fc* dst, int len);
+Status MTHVM_CALL mthsCosh_64fc_A50(const Complex64fc* src, Complex64fc* dst, int len);
+Status MTHVM_CALL mthsCosh_64fc_A53(const Complex64fc* src, Complex64fc* dst, int len);
+
+/* Sinh: the hyperbolic sine.
+ * StatusOverflow as for Cosh, also for complex arguments. sinh(+-0) = +-0, and sinh(+-inf) = +-inf without
+ * a warning. Complex special values are those of C99 Annex G. */
+Status MTHVM_CALL mthsSinh_32f_A11(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsSinh_32f_A21(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsSinh_32f_A24(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsSinh_64f_A26(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsSinh_64f_A50(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsSinh_64f_A53(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsSinh_32fc_A11(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsSinh_32fc_A21(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsSinh_32fc_A24(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsSinh_64fc_A26(const Complex64fc* src, Complex64fc* dst, int len);
+Status MTHVM_CALL mthsSinh_64fc_A50(const Complex64fc* src, Complex64fc* dst, int len);
+Status MTHVM_CALL mthsSinh_64fc_A53(const Complex64fc* src, Complex64fc* dst, int len);
+
+/* Tanh: the hyperbolic tangent. No warnings.
+ * tanh(+-0) = +-0 and tanh(+-inf) = +-1. Complex special values are those of C99 Annex G. */
+Status MTHVM_CALL mthsTanh_32f_A11(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsTanh_32f_A21(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsTanh_32f_A24(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsTanh_64f_A26(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsTanh_64f_A50(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsTanh_64f_A53(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsTanh_32fc_A11(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsTanh_32fc_A21(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsTanh_32fc_A24(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsTanh_64fc_A26(const Complex64fc* src, Complex64fc* dst, int len);
+Status MTHVM_CALL mthsTanh_64fc_A50(const Complex64fc* src, Complex64fc* dst, int len);
+Status MTHVM_CALL mthsTanh_64fc_A53(const Complex64fc* src, Complex64fc* dst, int len);
+
+/* Acosh: the inverse hyperbolic cosine.
+ * A real x < 1 gives a NaN and StatusDomain. acosh(1) = +0 and acosh(+inf) = +inf.
+ * A complex argument gives the principal value, with the cut and the special values of C99 Annex G, and
+ * no warning. */
+Status MTHVM_CALL mthsAcosh_32f_A11(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsAcosh_32f_A21(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsAcosh_32f_A24(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsAcosh_64f_A26(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsAcosh_64f_A50(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsAcosh_64f_A53(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsAcosh_32fc_A11(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsAcosh_32fc_A21(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsAcosh_32fc_A24(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsAcosh_64fc_A26(const Complex64fc* src, Complex64fc* dst, int len);
+Status MTHVM_CALL mthsAcosh_64fc_A50(const Complex64fc* src, Complex64fc* dst, int len);
+Status MTHVM_CALL mthsAcosh_64fc_A53(const Complex64fc* src, Complex64fc* dst, int len);
+
+/* Asinh: the inverse hyperbolic sine. No warnings.
+ * asinh(+-0) = +-0 and asinh(+-inf) = +-inf.
+ * A complex argument gives the principal value, with the cuts and the special values of C99 Annex G. */
+Status MTHVM_CALL mthsAsinh_32f_A11(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsAsinh_32f_A21(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsAsinh_32f_A24(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsAsinh_64f_A26(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsAsinh_64f_A50(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsAsinh_64f_A53(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsAsinh_32fc_A11(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsAsinh_32fc_A21(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsAsinh_32fc_A24(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsAsinh_64fc_A26(const Complex64fc* src, Complex64fc* dst, int len);
+Status MTHVM_CALL mthsAsinh_64fc_A50(const Complex64fc* src, Complex64fc* dst, int len);
+Status MTHVM_CALL mthsAsinh_64fc_A53(const Complex64fc* src, Complex64fc* dst, int len);
+
+/* Atanh: the inverse hyperbolic tangent.
+ * A real x = +-1 gives +-inf and StatusSingularity, and |x| > 1 a NaN and StatusDomain. Except at A53,
+ * the domain errors of each whole block of 8 floats or 4 doubles are reported before its poles, so a
+ * block that holds both leaves StatusSingularity. At A53 the last bit can depend on a neighbour.
+ * A complex argument gives the principal value, with the cuts and the special values of C99 Annex G, and
+ * no warning, not even at the poles +-1. */
+Status MTHVM_CALL mthsAtanh_32f_A11(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsAtanh_32f_A21(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsAtanh_32f_A24(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsAtanh_64f_A26(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsAtanh_64f_A50(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsAtanh_64f_A53(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsAtanh_32fc_A11(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsAtanh_32fc_A21(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsAtanh_32fc_A24(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsAtanh_64fc_A26(const Complex64fc* src, Complex64fc* dst, int len);
+Status MTHVM_CALL mthsAtanh_64fc_A50(const Complex64fc* src, Complex64fc* dst, int len);
+Status MTHVM_CALL mthsAtanh_64fc_A53(const Complex64fc* src, Complex64fc* dst, int len);
+
 /* ==== Error function and normal distribution ============================================================= */
 
 /* Erf: the error function.
