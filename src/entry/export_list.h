@@ -32,7 +32,17 @@
   MTHVM_NAME(mths##f##_##t##_##high, f, t, s, AccuracyHigh)
 
 // In export order: the names ascend by their bytes. The shapes are those of signatures.h.
+LEVELS(CIS, 32fc, RealToComplex, A11, A21, A24)
+LEVELS(CIS, 64fc, RealToComplex, A26, A50, A53)
+LEVELS(Cos, 32f, OneInput, A11, A21, A24)
+LEVELS(Cos, 64f, OneInput, A26, A50, A53)
 LEVELS(Exp, 32f, OneInput, A11, A21, A24)
+LEVELS(SinCos, 32f, TwoOutputs, A11, A21, A24)
+LEVELS(SinCos, 64f, TwoOutputs, A26, A50, A53)
+LEVELS(Sin, 32f, OneInput, A11, A21, A24)
+LEVELS(Sin, 64f, OneInput, A26, A50, A53)
+LEVELS(Tan, 32f, OneInput, A11, A21, A24)
+LEVELS(Tan, 64f, OneInput, A26, A50, A53)
 
 #undef LEVELS
 #undef FULL
