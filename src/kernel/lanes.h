@@ -289,6 +289,15 @@ inline F32x4 shortRsqrtEstimate(F32x4 x) { return fromBits(bits(rsqrtEstimate(x)
 inline U32x4 multiplyLowHalves(U32x4 a, U32x4 b) { return (a & 0xFFFF) * (b & 0xFFFF); }
 inline U64x2 multiplyLowHalves(U64x2 a, U64x2 b) { return U64x2(_mm_mul_epu32(__m128i(a), __m128i(b))); }
 
+// The product of the high halves of two lanes, with its own low half cleared. The low half of b must be zero.
+inline U32x4 multiplyHighHalves(U32x4 a, U32x4 b) { return U32x4(_mm_mulhi_epu16(__m128i(a), __m128i(b))); }
+
+// Byte number `Byte` of each lane, side by side in one word, with that of lane 0 lowest.
+template <int Byte>
+inline uint32_t laneBytes(U32x4 x) {
+  return _mm_cvtsi128_si32(_mm_shuffle_epi8(__m128i(x), _mm_set1_epi32(0x0C080400 + 0x01010101 * Byte)));
+}
+
 // ---- Rounding to integers ---------------------------------------------------------------------------
 
 // ROUNDPS or ROUNDPD with the given immediate.
