@@ -2,6 +2,7 @@
 #pragma once
 
 #include "kernel/packs.h"
+#include "trig/special.h"
 
 namespace mthvm {
 
@@ -16,5 +17,8 @@ constexpr auto cisRoutine = [](const auto& x, auto& result) {
   sinCos(x, result.im, result.re);
   return Status(StatusNoError);
 };
+
+constexpr auto ownCISSpecial_32fc = cisRoutine<ownSinCosSpecial_32f>;
+constexpr auto ownCISSpecial_64fc = cisRoutine<ownSinCosSpecial_64f>;
 
 }  // namespace mthvm

@@ -76,8 +76,6 @@ Status ownCISElement_32fc_A24(const float& x, Complex32fc& result) {
   return StatusNoError;
 }
 
-constexpr auto ownCISSpecial_32fc = cisRoutine<ownSinCosSpecial_32f>;
-
 template <auto fast, auto large, auto special>
 Status run(const auto&... arguments) {
   return twoRangeKernel<FpEnvStandard, X87Untouched, 8, fast, large, special>(arguments...);

@@ -1,4 +1,4 @@
-// Sin, Cos, SinCos and CIS on doubles.
+// Sin, Cos, SinCos and CIS on doubles, at A26 and A50.
 
 #include "kernel/skeletons.h"
 #include "trig/cis.h"
@@ -9,8 +9,6 @@
 
 namespace mthvm {
 namespace {
-
-constexpr auto ownCISSpecial_64fc = cisRoutine<ownSinCosSpecial_64f>;
 
 // ---- A26: by half turns, and large arguments one at a time -------------------------------------------
 
@@ -59,20 +57,12 @@ Status KERNEL ownsSin_64f_A50(const double* src, double* dst, int len) {
   return twoRangeKernel<FpEnvStandard, X87Untouched, 8, sinByHalfTurns<SinA50>, sinByTable<F64x2>, ownTrigSpecial_64f>(src, dst, len);
 }
 
-Status KERNEL ownsSin_64f_A53(const double* src, double* dst, int len) {
-  return wideBlockKernel<FpEnvStandard, X87Untouched, 4, sinByTable<F64x2, reduceModerate>, sinByTable<F64x2>, ownTrigSpecial_64f>(src, dst, len);
-}
-
 Status KERNEL ownsCos_64f_A26(const double* src, double* dst, int len) {
   return laneKernel<FpEnvStandard, X87Untouched, 8, cosByHalfTurns<A26>, ownCosSpecial_64f_A26>(src, dst, len);
 }
 
 Status KERNEL ownsCos_64f_A50(const double* src, double* dst, int len) {
   return twoRangeKernel<FpEnvStandard, X87Untouched, 8, cosByHalfTurns<A50>, cosByTable<F64x2>, ownTrigSpecial_64f>(src, dst, len);
-}
-
-Status KERNEL ownsCos_64f_A53(const double* src, double* dst, int len) {
-  return wideBlockKernel<FpEnvStandard, X87Untouched, 4, cosByTable<F64x2, reduceModerate>, cosByTable<F64x2>, ownTrigSpecial_64f>(src, dst, len);
 }
 
 Status KERNEL ownsSinCos_64f_A26(const double* src, double* dstSin, double* dstCos, int len) {
@@ -83,20 +73,12 @@ Status KERNEL ownsSinCos_64f_A50(const double* src, double* dstSin, double* dstC
   return twoRangeKernel<FpEnvStandard, X87Untouched, 4, sinCosByHalfTurns<A50>, sinCosByTable<F64x2>, ownSinCosSpecial_64f>(src, dstSin, dstCos, len);
 }
 
-Status KERNEL ownsSinCos_64f_A53(const double* src, double* dstSin, double* dstCos, int len) {
-  return wideBlockKernel<FpEnvStandard, X87Untouched, 4, sinCosByTable<F64x2, reduceModerate>, sinCosByTable<F64x2>, ownSinCosSpecial_64f>(src, dstSin, dstCos, len);
-}
-
 Status KERNEL ownsCIS_64fc_A26(const double* src, Complex64fc* dst, int len) {
   return laneKernel<FpEnvStandard, X87Untouched, 4, cisFormula<sinCosByHalfTurns<A26>>, ownCISSpecial_64fc_A26>(src, dst, len);
 }
 
 Status KERNEL ownsCIS_64fc_A50(const double* src, Complex64fc* dst, int len) {
   return twoRangeKernel<FpEnvStandard, X87Untouched, 4, cisFormula<sinCosByHalfTurns<A50>>, cisFormula<sinCosByTable<F64x2>>, ownCISSpecial_64fc>(src, dst, len);
-}
-
-Status KERNEL ownsCIS_64fc_A53(const double* src, Complex64fc* dst, int len) {
-  return wideBlockKernel<FpEnvStandard, X87Untouched, 4, cisFormula<sinCosByTable<F64x2, reduceModerate>>, cisFormula<sinCosByTable<F64x2>>, ownCISSpecial_64fc>(src, dst, len);
 }
 
 }  // namespace mthvm

@@ -52,10 +52,10 @@ template <class Level, class V = typename Level::V>
 inline Checked<Both<V>> sinCosByHalfTurns(V x) {
   const V a = abs(x), k = roundToNearest(a * InvPi<Scalar<V>>);
   const V rough = minusParts<0, 2>(a, k, Level::pi);
-  const V sine = Level::sine(minusParts<2, std::size(Level::pi)>(rough, k, Level::pi));
-  const V cosine = sineOfRemainder<Level>(a, k + copySign(spread<V>(0.5f), rough));
+  const V r = minusParts<2, std::size(Level::pi)>(rough, k, Level::pi);
+  const V shifted = minusMultiple(a, k + copySign(spread<V>(0.5f), rough), Level::pi);
   const Bits<V> odd = signIfOdd(k);
-  return {{flipSign(sine, odd ^ signBit(x)), flipSign(cosine, odd ^ signBit(-rough))},
+  return {{flipSign(Level::sine(r), odd ^ signBit(x)), Level::sine(flipSign(shifted, odd ^ signBit(-rough)))},
           notLessEqual(a, Level::lastFast)};
 }
 
