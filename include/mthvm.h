@@ -91,10 +91,12 @@ Status MTHVM_CALL mthsExp_32f_A24(const float* src, float* dst, int len);
 
 /* ==== Trigonometric functions ============================================================================ */
 
-/* Angles are in radians, and may be of any size: they are reduced exactly. Those beyond a few thousand
- * (floats) or 65536 (doubles) can take several times as long.
- * At A11 and A26 a sine or cosine can exceed 1 slightly in magnitude. At A53, and in CIS at A24, the last bit
- * of a result can depend on whether a neighbouring element is that large, infinite or a NaN. */
+/* Angles are in radians, and may be of any size: they are reduced exactly. Those beyond about 10^4 (floats)
+ * or 2^16 (doubles) can take many times as long. For real angles:
+ * - At A11 and A26 a sine or cosine can exceed 1 slightly in magnitude.
+ * - At A53, and in CIS at A24, the last bit of a result can depend on whether a neighbouring element is that
+ *   large, infinite or a NaN.
+ * - When rounding down, the sine or tangent of a zero can be the zero of the other sign. */
 
 /* Sin: the sine.
  * Real: StatusDomain for an infinity, which gives a NaN.

@@ -35,14 +35,20 @@
 LEVELS(CIS, 32fc, RealToComplex, A11, A21, A24)
 LEVELS(CIS, 64fc, RealToComplex, A26, A50, A53)
 LEVELS(Cos, 32f, OneInput, A11, A21, A24)
+LEVELS(Cos, 32fc, OneInput, A24, A24, A24)
 LEVELS(Cos, 64f, OneInput, A26, A50, A53)
+LEVELS(Cos, 64fc, OneInput, A53, A53, A53)
 LEVELS(Exp, 32f, OneInput, A11, A21, A24)
 LEVELS(SinCos, 32f, TwoOutputs, A11, A21, A24)
 LEVELS(SinCos, 64f, TwoOutputs, A26, A50, A53)
 LEVELS(Sin, 32f, OneInput, A11, A21, A24)
+LEVELS(Sin, 32fc, OneInput, A24, A24, A24)
 LEVELS(Sin, 64f, OneInput, A26, A50, A53)
+LEVELS(Sin, 64fc, OneInput, A53, A53, A53)
 LEVELS(Tan, 32f, OneInput, A11, A21, A24)
+LEVELS(Tan, 32fc, OneInput, A24, A24, A24)
 LEVELS(Tan, 64f, OneInput, A26, A50, A53)
+LEVELS(Tan, 64fc, OneInput, A53, A53, A53)
 
 #undef LEVELS
 #undef FULL

@@ -40,7 +40,7 @@ constexpr struct {
   double step[3] = {0x1.921fb544p-4, 0x1.0b4611a6p-38, 0x1.3198a2e037073p-73};
   double sinSeries[4] = {1.0 / 362880, -1.0 / 5040, 1.0 / 120, -1.0 / 6};
   double cosSeries[4] = {1.0 / 40320, -1.0 / 720, 1.0 / 24, -1.0 / 2};
-} sine;
+} forSine;
 
 // A number of steps and a remainder.
 struct Stepped {
@@ -49,22 +49,22 @@ struct Stepped {
 };
 
 Stepped reduceExactly(double x) {
-  const Position p(x, sine.firstLarge);
-  return {p.step(), p.remainder(sine.step)};
+  const Position p(x, forSine.firstLarge);
+  return {p.step(), p.remainder(forSine.step)};
 }
 
 // A26 has bits to spare, and does not keep the low part of the remainder exact.
 Stepped reduceLoosely(double x) {
-  const Position p(x, sine.firstLarge);
-  const double first = p.y.high - p.k * sine.step[0], r = first - p.k * sine.step[1];
+  const Position p(x, forSine.firstLarge);
+  const double first = p.y.high - p.k * forSine.step[0], r = first - p.k * forSine.step[1];
   const double low = abs(x) < 0x1p30 ? 0 : p.y.low;
-  return {p.step(), {r, (minusParts<1, 3>(low, p.k, sine.step) - r) + first}};
+  return {p.step(), {r, (minusParts<1, 3>(low, p.k, forSine.step) - r) + first}};
 }
 
 SineTerms<double> termsAt(int step, Pair<double> r) {
   const double z = r.high * r.high;
-  return sineTerms(SinCosTable64d[step & 63], r, (horner(z, sine.sinSeries) * z) * r.high,
-                   horner(z, sine.cosSeries) * z);
+  return sineTerms(SinCosTable64d[step & 63], r, (horner(z, forSine.sinSeries) * z) * r.high,
+                   horner(z, forSine.cosSeries) * z);
 }
 
 double compensatedSine(int step, Pair<double> r) {
@@ -77,21 +77,22 @@ double looseSine(int step, Pair<double> r) {
   const auto [sinHigh, sinLow, cosHigh, cosLow] = SinCosTable64d[step & 63];
   const SineTerms t = termsAt(step, r);
   const double partial = sinHigh + cosHigh * r.high, slope = (cosLow + cosHigh) - r.high * sinHigh;
-  const double sum = t.odd + t.even + cosHigh * r.high + cosLow * r.high + partial - partial + t.head - t.head;
+  const double sum =
+      t.odd + t.even + cosHigh * r.high + cosLow * r.high + partial - partial + t.head - t.head;
   return sum + r.low * slope + sinLow + sinHigh;
 }
 
 // A result that is not wanted has a null pointer.
 template <auto reduce, auto sineAt>
-Status evaluate(const double& x, double* sin, double* cos) {
-  if (!isFinite(x)) return ownSinCosSpecial_64f(x, sin ? *sin : *cos, cos ? *cos : *sin);
+Status evaluate(const double& x, double* sine, double* cosine) {
+  if (!isFinite(x)) return ownSinCosSpecial_64f(x, sine ? *sine : *cosine, cosine ? *cosine : *sine);
   if (isTiny(x)) {
-    if (sin) *sin = almost(x);
-    if (cos) *cos = 1 - abs(x);
+    if (sine) *sine = almost(x);
+    if (cosine) *cosine = 1 - abs(x);
   } else {
     const auto [step, r] = reduce(x);
-    if (sin) *sin = sineAt(step, r);
-    if (cos) *cos = sineAt(step + 16, r);
+    if (sine) *sine = sineAt(step, r);
+    if (cosine) *cosine = sineAt(step + 16, r);
   }
   return StatusNoError;
 }
@@ -104,13 +105,13 @@ constexpr struct {
   // pi/32 again, for multiples of 16 steps; and its last two parts as one.
   double poleStep[3] = {0x1.921fb54444p-4, -0x1.2e7b967674p-44, 0x1.8a2e03707344ap-85};
   double poleStepRest = -0x1.2e7b9676733afp-44;
-} tangent;
+} forTangent;
 
 // y less the nearest multiple of pi/2, with a high part of 35 bits.
 Pair<double> distanceFromPole(Pair<double> y) {
   const double k = 16 * roundToNearest(y.high * (stepsPerUnit / 16));
-  const double high = clearLowBits<18>((y.high - k * tangent.poleStep[0]) - k * tangent.poleStepRest);
-  const Pair<double> d = minusMultipleExactly(y.high, k, tangent.poleStep);
+  const double high = clearLowBits<18>((y.high - k * forTangent.poleStep[0]) - k * forTangent.poleStepRest);
+  const Pair<double> d = minusMultipleExactly(y.high, k, forTangent.poleStep);
   return {high, (d.high - high) + (d.low + y.low)};
 }
 
@@ -125,8 +126,8 @@ double higherTerms(double r, const double* c) {
 
 }  // namespace
 
-void ownSinCosScalar_64f(double x, double& sin, double& cos) {
-  evaluate<reduceExactly, compensatedSine>(x, &sin, &cos);
+void ownSinCosScalar_64f(double x, double& sine, double& cosine) {
+  evaluate<reduceExactly, compensatedSine>(x, &sine, &cosine);
 }
 
 Status ownSinSpecial_64f_A26(const double& x, double& result) {
@@ -137,8 +138,8 @@ Status ownCosSpecial_64f_A26(const double& x, double& result) {
   return evaluate<reduceLoosely, looseSine>(x, nullptr, &result);
 }
 
-Status ownSinCosSpecial_64f_A26(const double& x, double& sin, double& cos) {
-  return evaluate<reduceLoosely, compensatedSine>(x, &sin, &cos);
+Status ownSinCosSpecial_64f_A26(const double& x, double& sine, double& cosine) {
+  return evaluate<reduceLoosely, compensatedSine>(x, &sine, &cosine);
 }
 
 // The series of the table, and near a pole -1/d for the distance d from it.
@@ -146,8 +147,8 @@ double ownTanScalar_64f(double x) {
   if (!isFinite(x)) return isNan(x) ? x * x : x * 0;
   if (isTiny(x)) return almost(x);
 
-  const Position p(x, tangent.firstLarge);
-  const Pair<double> r = p.remainder(tangent.step), d = distanceFromPole(p.y);
+  const Position p(x, forTangent.firstLarge);
+  const Pair<double> r = p.remainder(forTangent.step), d = distanceFromPole(p.y);
   const double* const row = TanTable32d[p.step() & 31];
   const double hasPole = row[0], valueHigh = row[1], valueLow = row[2], slopeHigh = row[3], slopeLow = row[4];
 
@@ -157,7 +158,8 @@ double ownTanScalar_64f(double x) {
 
   const Pair<double> linear = fastTwoSum(r.high * slopeHigh, r.high * slopeLow);
   const Pair<double> head = fastTwoSum(valueHigh - poleHigh, linear.high);
-  const double tail = higherTerms(r.high, row + 5) + ((linear.low + (slopeHigh + slopeLow) * r.low) + valueLow);
+  const double tail =
+      higherTerms(r.high, row + 5) + ((linear.low + (slopeHigh + slopeLow) * r.low) + valueLow);
   return head.high + ((tail + head.low) - poleLow);
 }
 

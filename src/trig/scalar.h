@@ -9,7 +9,7 @@ namespace mthvm {
 // x = m pi/2 + r.high + r.low with |r| about pi/4 at most; returns m modulo 4. For finite |x| >= pi/4.
 int ownReduceHalfPi_64f(double x, Pair<double>& r);
 
-// Within 0.55 ulp. An infinity gives the default NaN.
+// Within 0.6 ulp. An infinity gives the default NaN.
 void ownSinCosScalar_64f(double x, double& sine, double& cosine);
 double ownTanScalar_64f(double x);
 

@@ -52,8 +52,13 @@ Reduced reduceByChunks(double a) {
   // No bit of the sum so far is below 2^-46, so what is left of it is exact.
   const double h = nearestEven(((sum.high + sum.low) + low * chunk[2]) + high * chunk[3]);
   sum = fastTwoSum((sum.high - h) + sum.low, low * chunk[2]);
-  const double terms[] = {high * chunk[3], low * chunk[3],  high * chunk[4], low * chunk[4], high * chunk[5],
-                          low * chunk[5] + high * chunk[6], low * chunk[6] + high * chunk[7]};
+  const double terms[] = {high * chunk[3],
+                          low * chunk[3],
+                          high * chunk[4],
+                          low * chunk[4],
+                          high * chunk[5],
+                          low * chunk[5] + high * chunk[6],
+                          low * chunk[6] + high * chunk[7]};
   for (const double term : terms) sum = plus(sum, term);
   const double last = low * chunk[7] + high * chunk[8];
 

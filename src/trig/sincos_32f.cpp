@@ -15,7 +15,7 @@ struct Floats {
   static constexpr float lastFast = 10000;
 };
 
-// Worst error ??? ulp.
+// Worst error 2503 ulp.
 struct A11 : Floats {
   static constexpr float pi[] = {0x1.92p1f, 0x1.fb4p-11f, 0x1.4442d2p-23f};
 
@@ -25,7 +25,7 @@ struct A11 : Floats {
   }
 };
 
-// Worst error ??? ulp.
+// Worst error 2.48 ulp.
 struct A21 : Floats {
   static constexpr float pi[] = {0x1.92p1f, 0x1.fb4p-11f, 0x1.444p-23f, 0x1.68c234p-38f};
   static constexpr float series[] = {0x1.5dbdfp-19f, -0x1.9f6ffep-13f, 0x1.110ed4p-7f, -0x1.55554cp-3f};
@@ -33,7 +33,7 @@ struct A21 : Floats {
   static F32x4 sine(F32x4 r) { return oddSeries(r, series); }
 };
 
-// Worst error ??? ulp.
+// Worst error 0.61 ulp.
 struct A24 : Floats {
   static constexpr double pi[] = {2 * HalfPiInTwo[0], 2 * HalfPiInTwo[1]};
 
@@ -53,10 +53,11 @@ Checked<Both<F32x4>> sinCosA24(F32x4 x) {
 }
 
 // Both series on r = |x| - k pi/2, in double; k modulo 4 says which is which, and their signs.
-// Worst error ??? ulp.
+// Worst error 0.57 ulp.
 Checked<Complex<F32x4>> cisA24(F32x4 x) {
   constexpr double sinSeries[] = {-0x1.9943e0fbea90ap-13, 0x1.11073afce563fp-7, -0x1.55554527af34p-3, 1};
-  constexpr double cosSeries[] = {0x1.99eb9c49f772ep-16, -0x1.6c0c33a81bd97p-10, 0x1.55554a115b568p-5, -0.5, 1};
+  constexpr double cosSeries[] = {0x1.99eb9c49f772ep-16, -0x1.6c0c33a81bd97p-10, 0x1.55554a115b568p-5, -0.5,
+                                  1};
   const F32x4 a = abs(x), k = roundToNearest(a * (2 * InvPi<float>));
   const auto remainder = [](F64x2 a, F64x2 k) { return minusMultiple(a, k, HalfPiInTwo); };
   const F64x2 low = remainder(widenLow(a), widenLow(k)), high = remainder(widenHigh(a), widenHigh(k));
@@ -120,11 +121,13 @@ Status KERNEL ownsSinCos_32f_A24(const float* src, float* dstSin, float* dstCos,
 }
 
 Status KERNEL ownsCIS_32fc_A11(const float* src, Complex32fc* dst, int len) {
-  return run<cisFormula<sinCosByHalfTurns<A11>>, cisFormula<sinCosByTable<F32x4>>, ownCISSpecial_32fc>(src, dst, len);
+  return run<cisFormula<sinCosByHalfTurns<A11>>, cisFormula<sinCosByTable<F32x4>>, ownCISSpecial_32fc>(
+      src, dst, len);
 }
 
 Status KERNEL ownsCIS_32fc_A21(const float* src, Complex32fc* dst, int len) {
-  return run<cisFormula<sinCosByHalfTurns<A21>>, cisFormula<sinCosByTable<F32x4>>, ownCISSpecial_32fc>(src, dst, len);
+  return run<cisFormula<sinCosByHalfTurns<A21>>, cisFormula<sinCosByTable<F32x4>>, ownCISSpecial_32fc>(
+      src, dst, len);
 }
 
 Status KERNEL ownsCIS_32fc_A24(const float* src, Complex32fc* dst, int len) {

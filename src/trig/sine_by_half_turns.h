@@ -21,7 +21,8 @@ inline V oddSeries(V r, const auto& series) {
 
 // Within 2^-27.3 of the sine, relatively.
 inline F64x2 sineOfDegree9(F64x2 r) {
-  constexpr double series[] = {0x1.5dbdf0e4c7deep-19, -0x1.9f6ffeea73463p-13, 0x1.110ed3804ca96p-7, -0x1.55554bc836587p-3};
+  constexpr double series[] = {0x1.5dbdf0e4c7deep-19, -0x1.9f6ffeea73463p-13, 0x1.110ed3804ca96p-7,
+                               -0x1.55554bc836587p-3};
   return oddSeries(r, series);
 }
 
@@ -35,7 +36,8 @@ inline V sineOfRemainder(V x, V k) {
 template <class Level, class V = typename Level::V>
 inline Checked<V> sinByHalfTurns(V x) {
   const V a = abs(x), k = roundToNearest(a * InvPi<Scalar<V>>);
-  return {flipSign(sineOfRemainder<Level>(a, k), signIfOdd(k) ^ signBit(x)), notLessEqual(a, Level::lastFast)};
+  return {flipSign(sineOfRemainder<Level>(a, k), signIfOdd(k) ^ signBit(x)),
+          notLessEqual(a, Level::lastFast)};
 }
 
 template <class Level, class V = typename Level::V>

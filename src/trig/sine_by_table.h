@@ -34,7 +34,7 @@ inline SineTerms<V> sineTerms(const auto& row, Pair<V> r, V sinMinusR, V cosMinu
 // Whether a kernel computes one function or both. The two add up the terms in different orders.
 enum class Outputs { One, Two };
 
-// Worst error 0.51 ulp.
+// Worst error about 0.6 ulp.
 template <Outputs outputs>
 inline F32x4 sineAt(U32x4 step, Pair<F32x4> r) {
   constexpr float sinSeries[] = {0x1.1110b8p-7f, -0x1.555556p-3f}, cosSeries[] = {0x1.5554f8p-5f, -0.5f};

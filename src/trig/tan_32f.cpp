@@ -12,7 +12,7 @@ namespace {
 
 // ---- A24 --------------------------------------------------------------------------------------------
 
-// The quotient, within 2^-25 of tan r, is computed in double. Worst error ??? ulp.
+// The quotient, within 2^-25 of tan r, is computed in double. Worst error 0.94 ulp.
 struct A24 : ExactDivision {
   using V = F32x4;
   static constexpr float lastFast = 10000;
@@ -38,12 +38,12 @@ struct InFloats {
   static F32x4 numerator(F32x4 r, F32x4 z) { return horner(z, -0x1.88677p-4f, 1.0f) * r; }
 };
 
-// Worst error ??? ulp.
+// Worst error 4.56 ulp.
 struct A21 : InFloats, ExactDivision {
   static constexpr float halfPi[] = {0x1.92p0f, 0x1.fbp-12f, 0x1.51p-22f, 0x1.0b4612p-34f};
 };
 
-// Worst error ??? ulp, which depends on the processor's estimate.
+// Worst error about 5200 ulp, which depends on the processor's estimate.
 struct A11 : InFloats {
   static constexpr float halfPi[] = {0x1.92p0f, 0x1.fb4p-12f, 0x1.4442d2p-24f};
 
@@ -53,7 +53,8 @@ struct A11 : InFloats {
 // One step of Newton's iteration for the pole, and no low parts.
 F32x4 plainTangent(const Rows<float>& row, Pair<F32x4> r) {
   const F32x4 d = row[DistanceHigh] - r.high, seed = reciprocalEstimate(d), pole = row[HasPole] * seed;
-  return (minorTerms(row, r.high) + (row[ValueHigh] + row[SlopeHigh] * r.high)) + (pole + pole * (1 - d * seed));
+  return (minorTerms(row, r.high) + (row[ValueHigh] + row[SlopeHigh] * r.high)) +
+         (pole + pole * (1 - d * seed));
 }
 
 template <auto evaluate>
@@ -65,15 +66,18 @@ Checked<F32x4> tanByTable(F32x4 x) {
 }  // namespace
 
 Status KERNEL ownsTan_32f_A11(const float* src, float* dst, int len) {
-  return twoRangeKernel<FpEnvStandard, X87Untouched, 8, tanByQuotient<A11>, tanByTable<plainTangent>, ownTrigSpecial_32f>(src, dst, len);
+  return twoRangeKernel<FpEnvStandard, X87Untouched, 8, tanByQuotient<A11>, tanByTable<plainTangent>,
+                        ownTrigSpecial_32f>(src, dst, len);
 }
 
 Status KERNEL ownsTan_32f_A21(const float* src, float* dst, int len) {
-  return twoRangeKernel<FpEnvStandard, X87Untouched, 8, tanByQuotient<A21>, tanByTable<compensatedTangent<F32x4>>, ownTrigSpecial_32f>(src, dst, len);
+  return twoRangeKernel<FpEnvStandard, X87Untouched, 8, tanByQuotient<A21>,
+                        tanByTable<compensatedTangent<F32x4>>, ownTrigSpecial_32f>(src, dst, len);
 }
 
 Status KERNEL ownsTan_32f_A24(const float* src, float* dst, int len) {
-  return laneKernel<FpEnvStandard, X87Precision53Mode, 4, tanByQuotient<A24>, ownTanElement_32f_A24, Options{.name = ownErrorTan_32f}>(src, dst, len);
+  return laneKernel<FpEnvStandard, X87Precision53Mode, 4, tanByQuotient<A24>, ownTanElement_32f_A24,
+                    Options{.name = ownErrorTan_32f}>(src, dst, len);
 }
 
 }  // namespace mthvm

@@ -33,7 +33,21 @@ inline Checked<V> tanByQuotient(V x) {
 // ---- From a table -----------------------------------------------------------------------------------
 // tan(a + r) = p/(c - r) + t + s r + q2 r^2 + ..., where c = pi/2 - a, and p is 1 near the pole, else 0.
 
-enum TanColumn { DistanceHigh, DistanceLow, HasPole, ValueHigh, ValueLow, SlopeHigh, SlopeLow, Q2, Q3, Q4, Q5, Q6, Q7 };
+enum TanColumn {
+  DistanceHigh,
+  DistanceLow,
+  HasPole,
+  ValueHigh,
+  ValueLow,
+  SlopeHigh,
+  SlopeLow,
+  Q2,
+  Q3,
+  Q4,
+  Q5,
+  Q6,
+  Q7
+};
 
 inline F64x2 reciprocalEstimate(F64x2 x) { return widenLow(reciprocalEstimate(narrow(x))); }
 

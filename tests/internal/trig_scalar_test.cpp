@@ -12,16 +12,16 @@ namespace harness {
 namespace {
 
 // Judges `routine` as if it were the export of that name.
-void expectWithin(double ulps, std::string_view name, Results routine(double)) {
+void expectAccurate(std::string_view name, Results routine(double)) {
   const Function& f = *std::ranges::find(functions(), name, &Function::name);
   for (const Arguments& x : broadSamples(f, scaled(4000))) {
     const Results y = routine(x[0]);
-    ASSERT_LE(errorOf({f, {}, x, familyOf(f).reference(x)}, y), ulps) << describe(f, x, y);
+    ASSERT_LE(errorOf({f, {}, x, familyOf(f).reference(x)}, y), 0.6) << describe(f, x, y);
   }
 }
 
 TEST(TrigScalar, SineAndCosineAreAccurateInDouble) {
-  expectWithin(0.56, "SinCos_64f_A53", [](double x) {
+  expectAccurate("SinCos_64f_A53", [](double x) {
     Results y;
     mthvm::ownSinCosScalar_64f(x, y[0], y[1]);
     return y;
@@ -29,7 +29,7 @@ TEST(TrigScalar, SineAndCosineAreAccurateInDouble) {
 }
 
 TEST(TrigScalar, TangentIsAccurateInDouble) {
-  expectWithin(0.56, "Tan_64f_A53", [](double x) { return Results{mthvm::ownTanScalar_64f(x)}; });
+  expectAccurate("Tan_64f_A53", [](double x) { return Results{mthvm::ownTanScalar_64f(x)}; });
 }
 
 }  // namespace

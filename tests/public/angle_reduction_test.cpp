@@ -1,8 +1,10 @@
-// The functions of a real angle where its reduction cancels most: at the numbers closest to multiples of pi/2.
+// The functions of a real angle where its reduction cancels most: at the numbers closest to multiples of
+// pi/2.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "harness/judge.h"
 #include "harness/samples.h"
@@ -41,7 +43,8 @@ void addClosest(const Function& f, int exponent, Samples& samples) {
 
 std::vector<Record> recordsOfAnAngle() {
   std::vector<Record> chosen = records();
-  std::erase_if(chosen, [](Record r) { return !r[0].isIn("Sin Cos SinCos CIS Tan") || r[0].sourceParts() > 1; });
+  std::erase_if(chosen,
+                [](Record r) { return !r[0].isIn("Sin Cos SinCos CIS Tan") || r[0].sourceParts() > 1; });
   return chosen;
 }
 
