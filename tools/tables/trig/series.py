@@ -49,18 +49,19 @@ def taylor_tangent_rows():
 
 write(
     table("TrigTable256f", "float", sine_rows(256, to_float, to_float, mpf(1.414)),
-          "sin a and cos a at a = j pi/128, each as high + low. The high part of the cosine is a power of two."),
+          """sin a and cos a at a = j pi/128, each as high + low. The high part of the cosine is a power of
+          two."""),
     table("TrigTable512d", "double", sine_rows(512, to_double, lambda low: to_bits(low, 24, toward_zero)),
           "The same at a = j pi/256."),
     table("SinCosTable64d", "double", sine_rows(64, to_double, lambda low: to_bits(low, 24)),
           "The same at a = j pi/32."),
     table("TanTable128f", "float", fitted_tangent_rows(128, 4, to_float),
-          """tan(j pi/128 + r) = p/(c - r) + t + s r + q2 r^2 + q3 r^3 + q4 r^4 for |r| <= pi/256, where c is the
-          distance to the pole and p is 1 near it, else 0. A row is c (high, low), p, t (high, low), s (a power
-          of two, the rest), q2, q3, q4."""),
+          """tan(j pi/128 + r) = p/(c - r) + t + s r + q2 r^2 + q3 r^3 + q4 r^4 for |r| <= pi/256, where c is
+          the distance to the pole and p is 1 near it, else 0. A row is c (high, low), p, t (high, low), s (a
+          power of two, the rest), q2, q3, q4."""),
     table("TanTable256d", "double", fitted_tangent_rows(256, 7, to_double),
           "The same for tan(j pi/256 + r) and |r| <= pi/512, up to q7."),
     table("TanTable32d", "double", taylor_tangent_rows(),
-          """The Taylor series of tan(j pi/32 + r), without its pole where p is 1. A row is p, c0 (40 bits, the
-          rest), c1 (a power of two or zero, the rest), c2, ..., c15."""),
+          """The Taylor series of tan(j pi/32 + r), without its pole where p is 1. A row is p, c0 (40 bits,
+          the rest), c1 (a power of two or zero, the rest), c2, ..., c15."""),
 )
