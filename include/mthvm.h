@@ -306,6 +306,78 @@ Status MTHVM_CALL mthsPowx_64fc_A53(const Complex64fc* src, Complex64fc y, Compl
 
 /* ==== Trigonometric functions ============================================================================ */
 
+/* Angles are in radians, and may be of any size: they are reduced exactly. Those beyond about 10^4 (floats)
+ * or 2^16 (doubles) can take many times as long. For real angles:
+ * - At A11 and A26 a sine or cosine can exceed 1 slightly in magnitude.
+ * - At A53, and in CIS at A24, the last bit of a result can depend on whether a neighbouring element is that
+ *   large, infinite or a NaN.
+ * - When rounding down, the sine or tangent of a zero can be the zero of the other sign. */
+
+/* Sin: the sine.
+ * Real: StatusDomain for an infinity, which gives a NaN.
+ * Complex: StatusOverflow when a part of the result is infinite and both parts of the argument are finite and
+ * nonzero, so none for 0 + 1000i. Infinities and NaNs follow C99 Annex G, without a warning. */
+Status MTHVM_CALL mthsSin_32f_A11(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsSin_32f_A21(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsSin_32f_A24(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsSin_64f_A26(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsSin_64f_A50(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsSin_64f_A53(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsSin_32fc_A11(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsSin_32fc_A21(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsSin_32fc_A24(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsSin_64fc_A26(const Complex64fc* src, Complex64fc* dst, int len);
+Status MTHVM_CALL mthsSin_64fc_A50(const Complex64fc* src, Complex64fc* dst, int len);
+Status MTHVM_CALL mthsSin_64fc_A53(const Complex64fc* src, Complex64fc* dst, int len);
+
+/* Cos: the cosine. The warnings and special values are those of Sin. */
+Status MTHVM_CALL mthsCos_32f_A11(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsCos_32f_A21(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsCos_32f_A24(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsCos_64f_A26(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsCos_64f_A50(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsCos_64f_A53(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsCos_32fc_A11(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsCos_32fc_A21(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsCos_32fc_A24(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsCos_64fc_A26(const Complex64fc* src, Complex64fc* dst, int len);
+Status MTHVM_CALL mthsCos_64fc_A50(const Complex64fc* src, Complex64fc* dst, int len);
+Status MTHVM_CALL mthsCos_64fc_A53(const Complex64fc* src, Complex64fc* dst, int len);
+
+/* SinCos: the sine and the cosine in one pass. They can differ from those of Sin and Cos within the bound.
+ * StatusDomain for an infinity, which gives two NaNs. */
+Status MTHVM_CALL mthsSinCos_32f_A11(const float* src, float* dstSin, float* dstCos, int len);
+Status MTHVM_CALL mthsSinCos_32f_A21(const float* src, float* dstSin, float* dstCos, int len);
+Status MTHVM_CALL mthsSinCos_32f_A24(const float* src, float* dstSin, float* dstCos, int len);
+Status MTHVM_CALL mthsSinCos_64f_A26(const double* src, double* dstSin, double* dstCos, int len);
+Status MTHVM_CALL mthsSinCos_64f_A50(const double* src, double* dstSin, double* dstCos, int len);
+Status MTHVM_CALL mthsSinCos_64f_A53(const double* src, double* dstSin, double* dstCos, int len);
+
+/* CIS: cos x + i sin x of a real x. It cannot work in place: `dst` must not overlap `src`.
+ * No warnings: an infinity gives a NaN in both parts, and StatusNoError. */
+Status MTHVM_CALL mthsCIS_32fc_A11(const float* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsCIS_32fc_A21(const float* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsCIS_32fc_A24(const float* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsCIS_64fc_A26(const double* src, Complex64fc* dst, int len);
+Status MTHVM_CALL mthsCIS_64fc_A50(const double* src, Complex64fc* dst, int len);
+Status MTHVM_CALL mthsCIS_64fc_A53(const double* src, Complex64fc* dst, int len);
+
+/* Tan: the tangent.
+ * Real: StatusDomain for an infinity, which gives a NaN. No finite argument lies at a pole or overflows.
+ * Complex: no warnings. Infinities and NaNs follow C99 Annex G. */
+Status MTHVM_CALL mthsTan_32f_A11(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsTan_32f_A21(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsTan_32f_A24(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsTan_64f_A26(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsTan_64f_A50(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsTan_64f_A53(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsTan_32fc_A11(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsTan_32fc_A21(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsTan_32fc_A24(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsTan_64fc_A26(const Complex64fc* src, Complex64fc* dst, int len);
+Status MTHVM_CALL mthsTan_64fc_A50(const Complex64fc* src, Complex64fc* dst, int len);
+Status MTHVM_CALL mthsTan_64fc_A53(const Complex64fc* src, Complex64fc* dst, int len);
+
 /* ==== Inverse trigonometric functions ==================================================================== */
 
 /* Asin: the arc sine, in [-pi/2, pi/2].
