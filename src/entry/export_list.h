@@ -32,7 +32,22 @@
   MTHVM_NAME(mths##f##_##t##_##high, f, t, s, AccuracyHigh)
 
 // In export order: the names ascend by their bytes. The shapes are those of signatures.h.
+LEVELS(Cbrt, 32f, OneInput, A11, A21, A24)
+LEVELS(Cbrt, 64f, OneInput, A50, A50, A53)
 LEVELS(Exp, 32f, OneInput, A11, A21, A24)
+LEVELS(Hypot, 32f, TwoInputs, A11, A21, A24)
+LEVELS(Hypot, 64f, TwoInputs, A26, A50, A53)
+LEVELS(InvCbrt, 32f, OneInput, A11, A21, A24)
+LEVELS(InvCbrt, 64f, OneInput, A53, A53, A53)
+LEVELS(InvSqrt, 32f, OneInput, A11, A21, A24)
+LEVELS(InvSqrt, 64f, OneInput, A50, A50, A53)
+LEVELS(Pow2o3, 32f, OneInput, A11, A21, A24)
+LEVELS(Pow2o3, 64f, OneInput, A26, A50, A53)
+LEVELS(Pow3o2, 32f, OneInput, A11, A21, A24)
+LEVELS(Pow3o2, 64f, OneInput, A26, A50, A53)
+LEVELS(Sqrt, 32f, OneInput, A11, A21, A24)
+LEVELS(Sqrt, 64f, OneInput, A53, A53, A53)
+LEVELS(Sqrt, 64fc, OneInput, A53, A53, A53)
 
 #undef LEVELS
 #undef FULL
