@@ -99,12 +99,15 @@ template <auto formula, class C, class Pack = decltype(std::declval<C>().first(0
 constexpr bool takesPacks = C::hasSecond ? std::is_invocable_v<decltype(formula), Pack, Pack>
                                          : std::is_invocable_v<decltype(formula), Pack>;
 
-// The results of the block that starts at element i, one for each of its packs.
+// The results of the block that starts at element i, one for each of its packs. The formula is called by
+// name: `flatten` does not see through a pointer, and would leave calls in the loop.
 template <int Width, auto formula, class C>
 inline auto evaluateBlock(const C& call, int i) {
   return [&]<int... P>(std::integer_sequence<int, P...>) {
-    if constexpr (takesPacks<formula, C>) {
-      return std::array{call.evaluate(formula, i + P * C::lanes)...};
+    if constexpr (takesPacks<formula, C> && C::hasSecond) {
+      return std::array{formula(call.first(i + P * C::lanes), call.second(i + P * C::lanes))...};
+    } else if constexpr (takesPacks<formula, C>) {
+      return std::array{formula(call.first(i + P * C::lanes))...};
     } else if constexpr (C::hasSecond) {
       return formula({call.first(i + P * C::lanes)...}, {call.second(i + P * C::lanes)...});
     } else {
