@@ -23,11 +23,6 @@ inline Mask<V> notNormal(V x) {
 template <class V>
 constexpr int bitsBelowCentre = Format<V>::fractionBits - 5;
 
-template <class V>
-inline Bits<V> centreIndex(V x) {
-  return (bits(x) >> bitsBelowCentre<V>)&31;
-}
-
 // c - m, which is exact. Neither the exponent nor the leading bits of the fraction have any effect on it.
 template <class V>
 inline V distanceToCentre(V x) {
@@ -35,8 +30,16 @@ inline V distanceToCentre(V x) {
   return Scalar<V>(1 + 1.0 / 64) - fromBits((bits(x) & lowBits) | bits(Scalar<V>(1)));
 }
 
-inline F32x4 rhoOf(F32x4 x) { return distanceToCentre(x) * gather(Pow2o3RcpTable32f, centreIndex(x)); }
-inline F64x2 rhoOf(F64x2 x) { return distanceToCentre(x) * gather(CbrtRcpTable32d, centreIndex(x)); }
+// -1/c for the rows of a table of powers. Reducing the row numbers saves taking a second index apart.
+inline F32x4 centreReciprocals(U32x4 row) {
+  const auto [a, b, c, d] = rowNumbers(row);
+  const auto& table = Pow2o3RcpTable32f;
+  return F32x4{table[a % 32], table[b % 32], table[c % 32], table[d % 32]};
+}
+inline F64x2 centreReciprocals(U64x2 row) {
+  const auto [a, b] = rowNumbers(row);
+  return F64x2{CbrtRcpTable32d[a % 32], CbrtRcpTable32d[b % 32]};
+}
 
 // The power at the centre, scaled, as head + tail; and the ways from there to the power of x.
 template <class V>
@@ -51,6 +54,12 @@ struct NearCentre {
   }
 };
 
+template <class V>
+inline NearCentre<V> nearCentreAt(const auto& table, Bits<V> row, V scale, V x) {
+  const auto [head, tail] = gather(table, row);
+  return {distanceToCentre(x) * centreReciprocals(row), head * scale, tail * scale};
+}
+
 // For the power Thirds/3 of a normal x. An odd power has the sign of x.
 template <int Thirds, class V>
 inline NearCentre<V> nearCentreInThirds(const Scalar<V> (&table)[96][2], V x) {
@@ -59,11 +68,11 @@ inline NearCentre<V> nearCentreInThirds(const Scalar<V> (&table)[96][2], V x) {
   // With a bias that 3 divides, the remainder is r.
   const Bits<V> rebiased = (bits(x) - (Word<V>(F::bias % 3) << F::fractionBits)) & ~F::signBit;
   const Bits<V> quotient = multiplyLowHalves(rebiased >> F::fractionBits, splat(oneThird)) >> 14;
-  const auto [head, tail] = gather(table, (rebiased >> bitsBelowCentre<V>)-96 * quotient);
+  const Bits<V> row = (rebiased >> bitsBelowCentre<V>)-96 * quotient;
 
   const Bits<V> exponent = Word<V>(Thirds) * quotient + Word<V>(F::bias - Thirds * (F::bias / 3));
   const V scale = fromBits(exponent << F::fractionBits | (Thirds % 2 ? signBit(x) : Bits<V>{}));
-  return {rhoOf(x), head * scale, tail * scale};
+  return nearCentreAt(table, row, scale, x);
 }
 
 }  // namespace mthvm

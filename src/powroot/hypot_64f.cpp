@@ -37,7 +37,7 @@ Checked<F64x2> hypotA53(F64x2 x, F64x2 y) {
   const F64x2 high = legs.headSquares();
   const F64x2 low = ((a - aHead) * (a + aHead) + (b - bHead) * b) + (b - bHead) * bHead;
   const F64x2 sum = low + high;
-  return {sqrtFromSeed(sum, {high, low}, shortRsqrtSeed(sum)), notBetween(sum, 0x1p-900, 0x1p1020)};
+  return {sqrtFromSeed(sum, {high, low}, rsqrtSeed(sum)), notBetween(sum, 0x1p-900, 0x1p1020)};
 }
 
 // For the lanes beyond that range: the longer leg is scaled to about 1.

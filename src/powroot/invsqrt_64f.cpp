@@ -11,13 +11,13 @@ constexpr double firstFast = 0x1p-970, endOfFast = 0x1p1020;
 
 // Worst error @InvSqrt_64f_A50 ulp.
 Checked<F64x2> invSqrtA50(F64x2 x) {
-  const F64x2 y = shortRsqrtSeed(x);
+  const F64x2 y = rsqrtSeed(x);
   return {rsqrtCorrection<4>(x * (y * y) - 1.0) * y + y, notBetween(x, firstFast, endOfFast)};
 }
 
 // Worst error @InvSqrt_64f_A53 ulp.
 Checked<F64x2> invSqrtA53(F64x2 x) {
-  const F64x2 y = shortRsqrtSeed(x);
+  const F64x2 y = rsqrtSeed(x);
   return {rsqrtCorrection<5>(rsqrtResidual(splitBits<32>(x), y)) * y + y,
           notBetween(x, firstFast, endOfFast)};
 }

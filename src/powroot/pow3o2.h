@@ -10,10 +10,11 @@ namespace mthvm {
 // For a positive x whose power is normal, with a binade or two to spare.
 template <class V>
 inline NearCentre<V> nearCentreInHalves(const Scalar<V> (&table)[64][2], V x) {
-  const auto [mantissa, half] = splitEven(x);
-  const auto [head, tail] = gather(table, ((bits(mantissa) - bits(Scalar<V>(1))) >> bitsBelowCentre<V>));
-  const V scale = fromBits(bits(Scalar<V>(1)) + 3 * half);
-  return {rhoOf(x), head * scale, tail * scale};
+  constexpr Word<V> unit = bits(Format<V>::smallestNormal), one = bits(Scalar<V>(1));
+  const Bits<V> rebiased = bits(x) - unit;  // with an even bias, the last bit of the exponent is r
+  const Bits<V> row = (rebiased >> bitsBelowCentre<V>) & 63, even = rebiased & -(2 * unit);
+  const V scale = fromBits(even + (even >> 1) + (one - (one - unit) / 2 * 3));
+  return nearCentreAt(table, row, scale, x);
 }
 
 template <Real T>

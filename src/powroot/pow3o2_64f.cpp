@@ -59,7 +59,7 @@ Status pow3o2Kernel(const double* src, double* dst, int len) {
 // Worst error @Pow3o2_64f_A50 ulp.
 Checked<F64x2> pow3o2A50(F64x2 x) {
   const U64x2 nonzero = notEqual(x, 0.0);
-  const F64x2 root = sqrtFromSeed(x, splitBits<32>(x), shortRsqrtSeed(x));
+  const F64x2 root = sqrtFromSeed(x, splitBits<32>(x), rsqrtSeed(x));
   return {keepWhere(nonzero, root * x), notPositiveNormal(x) & nonzero};
 }
 

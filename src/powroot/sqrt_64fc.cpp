@@ -30,7 +30,9 @@ Part takeApart(F64x2 magnitude) {
   const F64x2 normal = magnitude * select(small, splat(0x1p52), splat(1.0));
   // A zero gets the exponent -1076, which is below all others.
   const Exponent exponent = Exponent(highWords(normal) >> 20) - 1023 - (Exponent(small) & 52);
-  return {keepWhere(notEqual(normal, 0.0), splitEven(normal).mantissa), exponent & ~1};
+  // The fraction, and above it the last bit of the unbiased exponent.
+  const F64x2 mantissa = fromBits(((bits(normal) - bits(0x1p-1022)) & 0x001FFFFFFFFFFFFF) + bits(1.0));
+  return {keepWhere(notEqual(normal, 0.0), mantissa), exponent & ~1};
 }
 
 // For a >= b.
@@ -70,21 +72,23 @@ Wide product(Wide a, Wide b) {
   return fastTwoSum(a.high * b.high, (a.high * b.low + b.high * a.low) + a.low * b.low);
 }
 
-// x * 2^n for an x near 1, or zero. A subnormal result is rounded once, from both parts of x.
-F64x2 scaled(Wide x, Exponent n) {
-  constexpr int safe = -1000, vanishing = -1100, lift = 200;
-  const F64x2 plain = x.high * twoToThe(larger(n, Exponent{} + safe));
-  const U64x2 deep = U64x2(n < safe) & notEqual(x.high, 0.0);
-  if (!laneBits(deep)) [[likely]]
-    return plain;
+// x * 2^n for an x near 1, or zero. The lanes that may be subnormal are special.
+Checked<F64x2> scaledPlainly(Wide x, Exponent n) {
+  constexpr int safe = -1000;
+  return {x.high * twoToThe(larger(n, Exponent{} + safe)), U64x2(n < safe) & notEqual(x.high, 0.0)};
+}
 
-  const F64x2 scale = keepWhere(deep, twoToThe(larger(n, Exponent{} + vanishing) + lift));
+// For those lanes. A subnormal result is rounded once, from both parts of x.
+Checked<F64x2> scaledToSubnormal(Wide x, Exponent n) {
+  constexpr int vanishing = -1100, lift = 200;
+  const F64x2 scale = keepWhere(U64x2(n < 0), twoToThe(larger(n, Exponent{} + vanishing) + lift));
   const F64x2 lifted = x.high * scale, rounded = lifted * 0x1p-200;
   const F64x2 rest = ((lifted - rounded * 0x1p200) + x.low * scale) * 0x1p-200;
-  return select(deep, rounded + keepWhere(less(rounded, Format<double>::smallestNormal), rest), plain);
+  return {rounded + keepWhere(less(rounded, Format<double>::smallestNormal), rest), U64x2{}};
 }
 
 // Worst error @Sqrt_64fc_A53 ulp.
+template <auto scaled>
 Checked<Complex<F64x2>> sqrtA53(Complex<F64x2> z) {
   const Part x = takeApart(abs(z.re)), y = takeApart(abs(z.im));
   const Exponent exponent = larger(x.exponent, y.exponent);
@@ -98,9 +102,9 @@ Checked<Complex<F64x2>> sqrtA53(Complex<F64x2> z) {
   const Wide inverse = shortened(fastTwoSum(root.seed, root.correction));
 
   const F64x2 major = product(shortened(u), inverse).high * twoToThe(exponent >> 1);
-  const F64x2 minor = scaled(product(splitBits<27>(y.mantissa), inverse), y.exponent - (exponent >> 1));
+  const auto [minor, tiny] = scaled(product(splitBits<27>(y.mantissa), inverse), y.exponent - (exponent >> 1));
   // Rounding down makes -0 of a difference that vanishes.
-  return {principalRoot(z, abs(major), abs(minor)), notFinite(z.re) | notFinite(z.im)};
+  return {principalRoot(z, abs(major), abs(minor)), tiny | notFinite(z.re) | notFinite(z.im)};
 }
 
 // For a z with a part that is infinite or a NaN. In integers, which keep a signalling NaN as it is.
@@ -125,7 +129,7 @@ Status ownSqrtSpecial_64fc(const Complex64fc& z, Complex64fc& result) {
 }  // namespace
 
 Status KERNEL ownsSqrt_64fc_A53(const Complex64fc* src, Complex64fc* dst, int len) {
-  return laneKernel<FpEnvFlagsOnly, X87Precision53Mode, 4, sqrtA53, ownSqrtSpecial_64fc>(src, dst, len);
+  return twoRangeKernel<FpEnvFlagsOnly, X87Precision53Mode, 4, sqrtA53<scaledPlainly>, sqrtA53<scaledToSubnormal>, ownSqrtSpecial_64fc>(src, dst, len);
 }
 
 }  // namespace mthvm

@@ -28,32 +28,14 @@ inline Status rootOfNegative(T& result) {
   return StatusDomain;
 }
 
-// A positive normal number as mantissa * 4^k.
-template <class V>
-struct EvenSplit {
-  V mantissa;    // in [1, 4)
-  Bits<V> half;  // added to the bits of a number, this multiplies it by 2^k
-};
-
-template <class V>
-inline EvenSplit<V> splitEven(V x) {
-  constexpr Word<V> unit = bits(Format<V>::smallestNormal), one = bits(Scalar<V>(1));
-  const Bits<V> lowered = bits(x) - unit;  // the bias is even now
-  return {fromBits((lowered & (2 * unit - 1)) + one), ((lowered & -(2 * unit)) >> 1) - (one - unit) / 2};
-}
-
-// 1/sqrt(x) within 1.5 * 2^-12, for any positive normal double. The mantissa becomes a float, and its
-// estimate a double again, by shifts: conversions are slower.
+// 1/sqrt(x) within 1.5 * 2^-12, for any positive normal double; it has no low word, so its square is exact.
+// The fraction and the last bit of the exponent become a float in [1/2, 2), in the high word. Beside it stands
+// an infinity, whose estimate is zero. Shifts do what conversions would do more slowly.
 inline F64x2 rsqrtSeed(F64x2 x) {
-  constexpr uint64_t rebias = uint64_t(1023 - 127) << 52;
-  const U64x2 lowered = bits(x) - bits(0x1p-1022);
-  const F32x4 mantissa = F32x4(((lowered >> 29) & 0x00FFFFFF) + bits(1.0f));
-  // Above each float stands the estimate of 1/sqrt(0), whose bits are all shifted out.
-  return fromBits((U64x2(rsqrtEstimate(mantissa)) << 29) + rebias - splitEven(x).half);
+  const U32x4 reduced = U32x4((bits(x) << 3 & 0x00FFFFFF'00000000) | 0x3F000000'7F800000);
+  const U64x2 rebias = 0x57F00000'00000000 - (bits(x) >> 1 & 0x3FF00000'00000000);
+  return fromBits(U64x2(bits(rsqrtEstimate(fromBits(reduced))) >> 3) + rebias);
 }
-
-// The same in 21 bits at most, so that its square is exact.
-inline F64x2 shortRsqrtSeed(F64x2 x) { return clearLowBits<32>(rsqrtSeed(x)); }
 
 // (1 + e)^(-1/2) - 1, by its Taylor series. With e = x * y^2 - 1, 1/sqrt(x) = y + y * rsqrtCorrection(e).
 template <int Degree, class V>
@@ -63,13 +45,13 @@ inline V rsqrtCorrection(V e) {
   return hornerOver<Degree - 1, 0>(e, taylor) * e;
 }
 
-// x * y^2 - 1 for a short seed y. The high word of x times y^2 is exact, and cancels against 1.
+// x * y^2 - 1 for a seed y. The high word of x times y^2 is exact, and cancels against 1.
 inline F64x2 rsqrtResidual(Pair<F64x2> x, F64x2 y) {
   const F64x2 square = y * y;
   return (x.high * square - 1.0) + x.low * square;
 }
 
-// The square root of x = parts.high + parts.low from a short seed y, whose product with parts.high is exact.
+// The square root of x = parts.high + parts.low from a seed y, whose product with parts.high is exact.
 inline F64x2 sqrtFromSeed(F64x2 x, Pair<F64x2> parts, F64x2 y) {
   return ((rsqrtCorrection<5>(rsqrtResidual(parts, y)) * y) * x + parts.low * y) + parts.high * y;
 }
