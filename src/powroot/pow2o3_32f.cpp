@@ -49,7 +49,8 @@ Status ownPow2o3Special_32f(const float& x, float& result) {
   } else {
     const F32x4 lifted = splat(x * 0x1p99f);
     NearCentre point = nearCentreInThirds<2>(Pow2o3HiLoTable96f, lifted);
-    point.rho = -distanceToCentre(lifted) * gather(Pow2o3RcpPosTable32f, (bits(lifted) >> bitsBelowCentre<float>) % 32);
+    point.rho = -distanceToCentre(lifted) *
+                gather(Pow2o3RcpPosTable32f, (bits(lifted) >> bitsBelowCentre<float>) % 32);
     result = point.polynomialFirst(binomial)[0] * 0x1p-66f;
   }
   return StatusNoError;

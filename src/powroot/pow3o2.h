@@ -12,7 +12,7 @@ template <class V>
 inline NearCentre<V> nearCentreInHalves(const Scalar<V> (&table)[64][2], V x) {
   constexpr Word<V> unit = bits(Format<V>::smallestNormal), one = bits(Scalar<V>(1));
   const Bits<V> rebiased = bits(x) - unit;  // with an even bias, the last bit of the exponent is r
-  const Bits<V> row = (rebiased >> bitsBelowCentre<V>) & 63, even = rebiased & -(2 * unit);
+  const Bits<V> row = (rebiased >> bitsBelowCentre<V>)&63, even = rebiased & -(2 * unit);
   const V scale = fromBits(even + (even >> 1) + (one - (one - unit) / 2 * 3));
   return nearCentreAt(table, row, scale, x);
 }

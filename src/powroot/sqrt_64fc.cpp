@@ -72,39 +72,64 @@ Wide product(Wide a, Wide b) {
   return fastTwoSum(a.high * b.high, (a.high * b.low + b.high * a.low) + a.low * b.low);
 }
 
-// x * 2^n for an x near 1, or zero. The lanes that may be subnormal are special.
-Checked<F64x2> scaledPlainly(Wide x, Exponent n) {
-  constexpr int safe = -1000;
-  return {x.high * twoToThe(larger(n, Exponent{} + safe)), U64x2(n < safe) & notEqual(x.high, 0.0)};
-}
+// x * 2^n for an x near 1, or zero. A subnormal result is rounded once, from both parts of x.
+F64x2 scaled(Wide x, Exponent n) {
+  constexpr int safe = -1000, vanishing = -1100, lift = 200;
+  const F64x2 plain = x.high * twoToThe(larger(n, Exponent{} + safe));
+  const U64x2 deep = U64x2(n < safe) & notEqual(x.high, 0.0);
+  if (!laneBits(deep)) [[likely]]
+    return plain;
 
-// For those lanes. A subnormal result is rounded once, from both parts of x.
-Checked<F64x2> scaledToSubnormal(Wide x, Exponent n) {
-  constexpr int vanishing = -1100, lift = 200;
-  const F64x2 scale = keepWhere(U64x2(n < 0), twoToThe(larger(n, Exponent{} + vanishing) + lift));
+  const F64x2 scale = keepWhere(deep, twoToThe(larger(n, Exponent{} + vanishing) + lift));
   const F64x2 lifted = x.high * scale, rounded = lifted * 0x1p-200;
   const F64x2 rest = ((lifted - rounded * 0x1p200) + x.low * scale) * 0x1p-200;
-  return {rounded + keepWhere(less(rounded, Format<double>::smallestNormal), rest), U64x2{}};
+  return select(deep, rounded + keepWhere(less(rounded, Format<double>::smallestNormal), rest), plain);
 }
 
-// Worst error @Sqrt_64fc_A53 ulp.
-template <auto scaled>
-Checked<Complex<F64x2>> sqrtA53(Complex<F64x2> z) {
-  const Part x = takeApart(abs(z.re)), y = takeApart(abs(z.im));
-  const Exponent exponent = larger(x.exponent, y.exponent);
-  const F64x2 a = x.alignedTo(exponent), b = y.alignedTo(exponent);
-  const Wide modulus = squareRoot(sumOfSquares(max(a, b), min(a, b)));
+// The work on one pack, in steps. Worst error @Sqrt_64fc_A53 ulp.
+struct Steps {
+  Complex<F64x2> z;
+  Part y = {};
+  Exponent exponent = {};  // of the larger part; x, squares and u are relative to it
+  F64x2 x = {};
+  Wide squares = {}, u = {}, inverse = {};
 
-  Wide u = fastTwoSum(modulus.high, a);
-  u.low += modulus.low;
-  const auto [uHigh, uLow] = fastTwoSum(u.high, u.low);
-  const InverseRoot root({2 * uHigh, 2 * uLow});
-  const Wide inverse = shortened(fastTwoSum(root.seed, root.correction));
+  void square() {
+    const Part real = takeApart(abs(z.re));
+    y = takeApart(abs(z.im));
+    exponent = larger(real.exponent, y.exponent);
+    x = real.alignedTo(exponent);
+    const F64x2 other = y.alignedTo(exponent);
+    squares = sumOfSquares(max(x, other), min(x, other));
+  }
 
-  const F64x2 major = product(shortened(u), inverse).high * twoToThe(exponent >> 1);
-  const auto [minor, tiny] = scaled(product(splitBits<27>(y.mantissa), inverse), y.exponent - (exponent >> 1));
-  // Rounding down makes -0 of a difference that vanishes.
-  return {principalRoot(z, abs(major), abs(minor)), tiny | notFinite(z.re) | notFinite(z.im)};
+  void addModulus() {
+    const Wide modulus = squareRoot(squares);
+    u = fastTwoSum(modulus.high, x);
+    u.low += modulus.low;
+  }
+
+  void invert() {
+    const auto [high, low] = fastTwoSum(u.high, u.low);
+    const InverseRoot root({2 * high, 2 * low});
+    inverse = shortened(fastTwoSum(root.seed, root.correction));
+  }
+
+  Checked<Complex<F64x2>> result() const {
+    const F64x2 major = product(shortened(u), inverse).high * twoToThe(exponent >> 1);
+    const F64x2 minor = scaled(product(splitBits<27>(y.mantissa), inverse), y.exponent - (exponent >> 1));
+    // Rounding down makes -0 of a difference that vanishes.
+    return {principalRoot(z, abs(major), abs(minor)), notFinite(z.re) | notFinite(z.im)};
+  }
+};
+
+// The two packs take turns: the chain of one is too long for the processor to see beyond it.
+std::array<Checked<Complex<F64x2>>, 2> sqrtA53(Block<Complex<F64x2>, 4> z) {
+  Steps first = {z[0]}, second = {z[1]};
+  first.square(), second.square();
+  first.addModulus(), second.addModulus();
+  first.invert(), second.invert();
+  return {first.result(), second.result()};
 }
 
 // For a z with a part that is infinite or a NaN. In integers, which keep a signalling NaN as it is.
@@ -129,7 +154,7 @@ Status ownSqrtSpecial_64fc(const Complex64fc& z, Complex64fc& result) {
 }  // namespace
 
 Status KERNEL ownsSqrt_64fc_A53(const Complex64fc* src, Complex64fc* dst, int len) {
-  return twoRangeKernel<FpEnvFlagsOnly, X87Precision53Mode, 4, sqrtA53<scaledPlainly>, sqrtA53<scaledToSubnormal>, ownSqrtSpecial_64fc>(src, dst, len);
+  return laneKernel<FpEnvFlagsOnly, X87Precision53Mode, 4, sqrtA53, ownSqrtSpecial_64fc>(src, dst, len);
 }
 
 }  // namespace mthvm

@@ -29,8 +29,8 @@ inline Status rootOfNegative(T& result) {
 }
 
 // 1/sqrt(x) within 1.5 * 2^-12, for any positive normal double; it has no low word, so its square is exact.
-// The fraction and the last bit of the exponent become a float in [1/2, 2), in the high word. Beside it stands
-// an infinity, whose estimate is zero. Shifts do what conversions would do more slowly.
+// The fraction and the last bit of the exponent become a float in [1/2, 2), in the high word. Beside it
+// stands an infinity, whose estimate is zero. Shifts do what conversions would do more slowly.
 inline F64x2 rsqrtSeed(F64x2 x) {
   const U32x4 reduced = U32x4((bits(x) << 3 & 0x00FFFFFF'00000000) | 0x3F000000'7F800000);
   const U64x2 rebias = 0x57F00000'00000000 - (bits(x) >> 1 & 0x3FF00000'00000000);
