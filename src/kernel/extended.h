@@ -32,7 +32,7 @@ inline void storeRounded(double& destination, Extended x) {
 // ---- Fields -----------------------------------------------------------------------------------------
 
 // The layout in memory. Padding follows, to 12 bytes in the DLL and to 16 on the host.
-struct ExtendedFields {
+struct [[gnu::may_alias]] ExtendedFields {
   uint64_t significand;  // its top bit is the integer bit
   uint16_t signAndExponent;
 };
@@ -61,6 +61,27 @@ inline Extended extendedPowerOfTwo(int n) {
   // A double is loaded at once; ten bytes that were stored in pieces would have to reach the cache first.
   if (n >= -1022 && n <= 1023) return toExtended(std::bit_cast<double>(uint64_t(n + 1023) << 52));
   return fromFields({uint64_t(1) << 63, uint16_t(n + ExtendedBias)});
+}
+
+// The lowest `Count` bits of a word as a whole number. They are cut out in the vector unit: 32-bit code would
+// store them in two halves, and the x87 unit would wait for both to reach the cache.
+template <int Count>
+inline Extended lowBitsAsExtended(const uint64_t& word) {
+  int64_t low;
+  double scratch;
+  asm("movq %2, %1; psllq %3, %1; psrlq %3, %1; movq %1, %0"
+      : "=m"(low), "=x"(scratch)
+      : "m"(word), "i"(64 - Count));
+  return low;
+}
+
+// Constants that the compiler is to leave where they are, as operands in memory. It would widen doubles to
+// ten bytes, which are slow to load, or crowd the register stack with them.
+template <class T>
+inline const T& inMemory(const T& constants) {
+  const T* address = &constants;
+  asm("" : "+r"(address));
+  return *address;
 }
 
 // ---- Single instructions ----------------------------------------------------------------------------

@@ -54,6 +54,12 @@ struct Rows<double> {
 
   F64x2 operator[](int c) const { return F64x2{row[0][c], row[1][c]}; }
 
+  // Columns c and c + 1, with one load from each row.
+  std::array<F64x2, 2> twoColumns(int c) const {
+    const F64x2 a = _mm_loadu_pd(row[0] + c), b = _mm_loadu_pd(row[1] + c);
+    return {_mm_unpacklo_pd(a, b), _mm_unpackhi_pd(a, b)};
+  }
+
   template <int First, int Count>
   std::array<F64x2, Count> columns() const {
     return [&]<int... C>(std::integer_sequence<int, C...>) { return std::array{(*this)[First + C]...}; }

@@ -298,6 +298,14 @@ inline uint32_t laneBytes(U32x4 x) {
   return _mm_cvtsi128_si32(_mm_shuffle_epi8(__m128i(x), _mm_set1_epi32(0x0C080400 + 0x01010101 * Byte)));
 }
 
+// No instruction at all, but the compiler computes such values in the order in which they are written. Left
+// alone, it sorts interleaved chains of operations one after the other again.
+template <class V>
+inline V inOrder(V x) {
+  asm volatile("" : "+x"(x));
+  return x;
+}
+
 // ---- Rounding to integers ---------------------------------------------------------------------------
 
 // ROUNDPS or ROUNDPD with the given immediate.

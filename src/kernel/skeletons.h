@@ -243,6 +243,20 @@ inline Status wideBlockKernel(const auto&... arguments) {
   return runKernel<Sse, X87, Width, formula, Detour, Detour, Options{.tailOneByOne = true}>(arguments...);
 }
 
+// No fast loop: the arrays take the detour, in chunks of up to 32 elements.
+template <SseForm Sse, X87Form X87, int Width, class Detour, Options options = Options{}>
+inline Status chunkKernel(const auto&... arguments) {
+  struct Owner;
+  const auto call = callOf(arguments...);
+  return guarded<Sse, X87>(call, [&] {
+    Status status = StatusNoError;
+    for (int left = call.len; left > 0; left -= Width) {
+      detour<Width, Detour, options, Owner>(call, call.len - left, left < Width ? left : Width, status);
+    }
+    return status;
+  });
+}
+
 // No vectors: the routine computes every element, in index order.
 template <SseForm Sse, X87Form X87, auto routine, Options options = Options{}>
 inline Status scalarKernel(const auto&... arguments) {
