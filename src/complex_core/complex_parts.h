@@ -1,0 +1,51 @@
+// What the complex functions share: the way from doubles to extended numbers and back, and their flags.
+#pragma once
+
+#include "complex_core/complex_core.h"
+#include "complex_core/extended_math.h"
+#include "kernel/packs.h"
+
+namespace mthvm::ext {
+
+// The x87 flags never reach the library's caller, so these operations are done in SSE, for their flags alone.
+inline void raiseUnderflow() {
+  volatile double x = Format<double>::smallestNormal;
+  x = x * x;
+}
+inline void raiseOverflow() {
+  volatile double x = Format<double>::largest;
+  x = x * x;
+}
+inline void raiseInexact() {
+  volatile double x = 1;
+  x = x - Format<double>::smallestNormal;
+}
+
+// Exact, except that a signalling NaN becomes quiet.
+inline Complex<Extended> extended(const Complex64fc& z) { return {toExtended(z.re), toExtended(z.im)}; }
+
+inline Complex64fc rounded(Extended re, Extended im) {
+  const auto isSubnormal = [](double x) { return isZeroOrSubnormal(x) && !isZero(x); };
+  Complex64fc result;
+  storeRounded(result.re, re);
+  storeRounded(result.im, im);
+  if (isSubnormal(result.re) || isSubnormal(result.im)) raiseUnderflow();
+  return result;
+}
+
+// For x or y a NaN: a NaN in both parts, each its own if it had one.
+inline Complex64fc bothNan(Extended x, Extended y) { return rounded(isNan(x) ? x : y, isNan(y) ? y : x); }
+
+inline bool isInfinite(Extended x) { return abs(x) == Infinity; }
+inline bool isFinite(Extended x) { return abs(x) < Infinity; }
+
+// A circular function from its hyperbolic twin: -i f(i z). A NaN is not negated.
+inline double negatedNumber(double x) { return mthvm::isNan(x) ? x : flipSign(x, Format<double>::signBit); }
+
+template <auto twin, auto negated = negatedNumber>
+inline Complex64fc rotated(const Complex64fc& z) {
+  const Complex64fc t = twin({negated(z.im), z.re});
+  return {t.im, negated(t.re)};
+}
+
+}  // namespace mthvm::ext

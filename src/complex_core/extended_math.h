@@ -1,0 +1,52 @@
+// The real functions beneath the complex ones, on the whole range of 80-bit numbers. They are good to 60
+// bits or more, give the IEEE results for special arguments, and need X87Precision64Mode.
+#pragma once
+
+#include "kernel/extended.h"
+
+namespace mthvm {
+
+namespace ext {
+
+constexpr Extended Infinity = __builtin_infl();
+constexpr Extended DefaultNan = -__builtin_nanl("");
+constexpr Extended Pi = 0x1.921fb54442d1846ap1L;
+constexpr Extended HalfPi = Pi / 2;
+
+inline bool isNan(Extended x) { return __builtin_isnan(x); }
+inline Extended withSignOf(Extended sign, Extended magnitude) { return __builtin_copysignl(magnitude, sign); }
+
+// The result for an argument outside a function's domain: a NaN is passed on.
+inline Extended invalid(Extended x) { return isNan(x) ? x * 1 : DefaultNan; }
+
+}  // namespace ext
+
+// Of the circular or the hyperbolic kind.
+struct SineAndCosine {
+  Extended sine, cosine;
+};
+
+Extended ownSqrtExt(Extended x);
+Extended ownExpExt(Extended x);
+Extended ownLogExt(Extended x);
+Extended ownLog1pExt(Extended x);
+
+Extended ownSinExt(Extended x);
+Extended ownCosExt(Extended x);
+Extended ownTanExt(Extended x);
+SineAndCosine ownSinCosExt(Extended x);
+
+Extended ownAsinExt(Extended x);
+Extended ownAcosExt(Extended x);
+Extended ownAtanExt(Extended x);
+Extended ownAtan2Ext(Extended y, Extended x);
+
+Extended ownSinhExt(Extended x);
+Extended ownCoshExt(Extended x);
+SineAndCosine ownSinhCoshExt(Extended x);
+
+Extended ownAsinhExt(Extended x);
+Extended ownAcoshExt(Extended x);
+Extended ownAtanhExt(Extended x);
+
+}  // namespace mthvm
