@@ -46,6 +46,7 @@ LEVELS(Pow2o3, 64f, OneInput, A26, A50, A53)
 LEVELS(Pow3o2, 32f, OneInput, A11, A21, A24)
 LEVELS(Pow3o2, 64f, OneInput, A26, A50, A53)
 LEVELS(Sqrt, 32f, OneInput, A11, A21, A24)
+LEVELS(Sqrt, 32fc, OneInput, A21, A21, A24)
 LEVELS(Sqrt, 64f, OneInput, A53, A53, A53)
 LEVELS(Sqrt, 64fc, OneInput, A53, A53, A53)
 

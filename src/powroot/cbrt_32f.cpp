@@ -6,7 +6,7 @@
 namespace mthvm {
 namespace {
 
-// Worst error @Cbrt_32f_A21 ulp.
+// Worst error 2.4 ulp.
 Checked<F32x4> cbrtA21(F32x4 x) {
   constexpr float cbrtOfOnePlus[] = {0x1.a4fd4ep-10f, -0x1.1321c8p-7f, 0x1.5bb9e4p-6f, -0x1.35ee1cp-5f,
                                      0x1.f3f56p-5f,   -0x1.c6d1a4p-4f, 0x1.5554b2p-2f, 1.0f};

@@ -38,14 +38,14 @@ struct ExponentInThirds {
 inline U32x4 exponentFieldOf(F32x4 x) { return bits(x) & Format<float>::exponentField; }
 inline F32x4 mantissaOf(F32x4 x) { return fromBits((bits(x) & Format<float>::fractionField) | bits(1.0f)); }
 
-// Worst error @Cbrt_32f_A11 ulp.
+// Worst error 1299 ulp.
 inline Checked<F32x4> cbrtA11(F32x4 x) {
   constexpr float cbrtOfM[] = {0x1.7c2498p-6f, -0x1.4edfdp-3f, 0x1.2d1762p-1f, 0x1.1ac61p-1f};
   const ExponentInThirds exponent(exponentFieldOf(x));
   return {(horner(mantissaOf(x), cbrtOfM) * exponent.factors()) * exponent.scaleWithSignOf(x), notNormal(x)};
 }
 
-// Worst error @Cbrt_32f_A24 ulp.
+// Worst error 0.91 ulp.
 inline Checked<F32x4> cbrtA24(F32x4 x) {
   constexpr double cbrtOfM[] = {0x1.a10607d4457d4p-10, -0x1.3ed90f77a7b1ep-6, 0x1.abd8e9d19e871p-4,
                                 -0x1.4b881fc1aeeb2p-2, 0x1.4a3f9820694dcp-1,  -0x1.c7734539d8f25p-1,

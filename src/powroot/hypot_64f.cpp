@@ -11,7 +11,7 @@ namespace {
 // ---- A26 and A50 ------------------------------------------------------------------------------------
 
 // The sum of the squares times its inverse root, whose seed is the estimate in single precision.
-// Worst errors @Hypot_64f_A26 ulp with degree 2, and @Hypot_64f_A50 ulp with degree 4.
+// Worst errors 2^18.5 ulp with degree 2, and 2.0 ulp with degree 4.
 template <int Degree>
 Checked<F64x2> hypotBySeries(F64x2 x, F64x2 y) {
   const F64x2 sum = y * y + x * x;
@@ -30,7 +30,7 @@ Status seriesKernel(const double* src1, const double* src2, double* dst, int len
 // ---- A53 --------------------------------------------------------------------------------------------
 
 // The sum is kept in two parts. Within the range no term that matters is subnormal, and none has overflowed
-// to the largest double under a directed rounding. Worst error @Hypot_64f_A53 ulp.
+// to the largest double under a directed rounding. Worst error 0.76 ulp.
 Checked<F64x2> hypotA53(F64x2 x, F64x2 y) {
   const Legs legs = splitLegs<7, 6>(x, y);
   const auto [a, b, aHead, bHead] = legs;

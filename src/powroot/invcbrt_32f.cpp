@@ -16,17 +16,17 @@ F32x4 invCbrtSeed(F32x4 x) {
   return horner(mantissaOf(x), invCbrtOfM) * (exponent.factors() * exponent.scale);
 }
 
-// Worst error @InvCbrt_32f_A11 ulp.
+// Worst error 687 ulp.
 Checked<F32x4> invCbrtA11(F32x4 x) { return {withSignOf(invCbrtSeed(x), x), notNormal(x)}; }
 
-// One Newton step on that. Worst error @InvCbrt_32f_A21 ulp.
+// One Newton step on that. Worst error 1.4 ulp.
 Checked<F32x4> invCbrtA21(F32x4 x) {
   constexpr float third = 1.0f / 3;
   const F32x4 y = invCbrtSeed(x), e = ((y * y) * abs(x)) * y - 1.0f;
   return {withSignOf(y - e * (y * third), x), notNormal(x)};
 }
 
-// Worst error @InvCbrt_32f_A24 ulp.
+// Worst error 0.88 ulp.
 Checked<F32x4> invCbrtA24(F32x4 x) {
   constexpr double invCbrtOfM[] = {0x1.0a2ab3c7b388fp-8, -0x1.c3bf3ea4a9829p-5, 0x1.5365a036decd4p-2,
                                    -0x1.28ba6ac8d2726p0, 0x1.4da6802f9b5a3p1,   -0x1.f77bd2a84c7a9p1,

@@ -6,7 +6,7 @@
 namespace mthvm {
 namespace {
 
-// Worst error @InvCbrt_64f_A53 ulp.
+// Worst error 0.55 ulp.
 Checked<F64x2> invCbrtA53(F64x2 x) {
   constexpr double polynomial[] = {0x1.791d4f50a7b47p-4,  -0x1.9b33ca7a65562p-4, 0x1.c67c9dd3d11bbp-4,
                                    -0x1.ff4c33f90ef5fp-4, 0x1.26fabb85d0196p-3,  -0x1.61f9add3c0ca3p-3,

@@ -17,9 +17,9 @@ Checked<F32x4> withLimits(F32x4 x, F32x4 value) {
 Status ownInvSqrtLanes_32f(const float& x, float&) { return x < 0 ? StatusDomain : StatusSingularity; }
 
 // ---- A11 and A21 ------------------------------------------------------------------------------------
-// A11 is the processor's estimate. Worst error @InvSqrt_32f_A11 ulp.
+// A11 is the processor's estimate. Worst error 2941 ulp.
 
-// One Newton step on it. Worst error @InvSqrt_32f_A21 ulp.
+// One Newton step on it. Worst error 2.7 ulp.
 F32x4 newtonStep(F32x4 x) {
   const F32x4 y = rsqrtEstimate(x);
   return (y * -0.5f) * ((x * y) * y - 3.0f);
@@ -46,7 +46,7 @@ Status estimateKernel(const float* src, float* dst, int len) {
 // ---- A24 --------------------------------------------------------------------------------------------
 
 // The estimate is cut to 9 bits, so that its square is exact; the range ends before that square could be
-// subnormal. Worst error @InvSqrt_32f_A24 ulp.
+// subnormal. Worst error 0.98 ulp.
 Checked<F32x4> invSqrtA24(F32x4 x) {
   const F32x4 y = clearLowBits<15>(rsqrtEstimate(x));
   return {rsqrtCorrection<3>(x * (y * y) - 1.0f) * y + y,

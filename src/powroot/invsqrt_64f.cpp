@@ -9,13 +9,13 @@ namespace {
 // Beyond these the low word of x, or the square of the seed, can be subnormal and fall to flush-to-zero.
 constexpr double firstFast = 0x1p-970, endOfFast = 0x1p1020;
 
-// Worst error @InvSqrt_64f_A50 ulp.
+// Worst error 1.0 ulp.
 Checked<F64x2> invSqrtA50(F64x2 x) {
   const F64x2 y = rsqrtSeed(x);
   return {rsqrtCorrection<4>(x * (y * y) - 1.0) * y + y, notBetween(x, firstFast, endOfFast)};
 }
 
-// Worst error @InvSqrt_64f_A53 ulp.
+// Worst error 0.50 ulp.
 Checked<F64x2> invSqrtA53(F64x2 x) {
   const F64x2 y = rsqrtSeed(x);
   return {rsqrtCorrection<5>(rsqrtResidual(splitBits<32>(x), y)) * y + y,

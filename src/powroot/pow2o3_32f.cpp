@@ -8,13 +8,13 @@ namespace {
 
 // ---- A11 and A21: as the cube root ------------------------------------------------------------------
 
-// Worst error @Pow2o3_32f_A11 ulp.
+// Worst error 2554 ulp.
 Checked<F32x4> pow2o3A11(F32x4 x) {
   const auto [root, special] = cbrtA11(abs(x));
   return {root * root, special};
 }
 
-// Worst error @Pow2o3_32f_A21 ulp.
+// Worst error 2.7 ulp.
 Checked<F32x4> pow2o3A21(F32x4 x) {
   constexpr float powerOfOnePlus[] = {0x1.07e984p-10f, -0x1.5f1cdap-8f, 0x1.cc6c82p-7f, -0x1.b80f0ap-6f,
                                       0x1.9114dap-5f,  -0x1.c6ec12p-4f, 0x1.555514p-1f, 1.0f};
@@ -35,7 +35,7 @@ Status cbrtLikeKernel(const float* src, float* dst, int len) {
 
 // ---- A24: by the table method of centres.h ----------------------------------------------------------
 
-// Worst error @Pow2o3_32f_A24 ulp.
+// Worst error 0.53 ulp.
 Checked<F32x4> pow2o3A24(F32x4 x) {
   constexpr float polynomial[] = {0x1.949ec6p-5f, -0x1.c72292p-4f, 0x1.555556p-1f};
   return {nearCentreInThirds<2>(Pow2o3HiLoTable96f, x).withTail(polynomial), notNormal(x)};

@@ -8,20 +8,20 @@ namespace {
 
 NearCentre<F64x2> nearCentre(F64x2 x) { return nearCentreInThirds<2>(Pow2o3HiLoTable96d, x); }
 
-// Worst error @Pow2o3_64f_A26 ulp.
+// Worst error 2^23.5 ulp.
 Checked<F64x2> pow2o3A26(F64x2 x) {
   constexpr double binomial[] = {4.0 / 81, -1.0 / 9, 2.0 / 3};
   return {nearCentre(x).withoutTail(binomial), notNormal(x)};
 }
 
-// Worst error @Pow2o3_64f_A50 ulp.
+// Worst error 1.6 ulp.
 Checked<F64x2> pow2o3A50(F64x2 x) {
   constexpr double polynomial[] = {-0x1.c6a85e62359abp-7, 0x1.3ab53150873bcp-6,  -0x1.d7f79165bafafp-6,
                                    0x1.948b0fa0ac59dp-5,  -0x1.c71c71c71d521p-4, 0x1.5555555555555p-1};
   return {nearCentre(x).withoutTail(polynomial), notNormal(x)};
 }
 
-// Worst error @Pow2o3_64f_A53 ulp.
+// Worst error 0.53 ulp.
 Checked<F64x2> pow2o3A53(F64x2 x) {
   constexpr double polynomial[] = {0x1.5a6eaa3effaf7p-7,  -0x1.c69d9bf1d426fp-7, 0x1.3aa50b1954e55p-6,
                                    -0x1.d7f791d664b46p-6, 0x1.948b0fcd71f02p-5,  -0x1.c71c71c71cd7p-4,

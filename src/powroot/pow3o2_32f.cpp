@@ -13,14 +13,14 @@ constexpr Pow3o2Range<float> range = {.firstNonzero = 0x1p-101f,
 
 U32x4 beyondFastRange(F32x4 x, float first = 0x1p-83f) { return wordOutside(x, bits(first), bits(0x1p84f)); }
 
-// Worst error @Pow3o2_32f_A11 ulp.
+// Worst error 4152 ulp.
 Checked<F32x4> pow3o2A11(F32x4 x) { return {(rsqrtEstimate(x) * x) * x, beyondFastRange(x)}; }
 
-// Worst error @Pow3o2_32f_A21 ulp.
+// Worst error 3.0 ulp.
 Checked<F32x4> pow3o2A21(F32x4 x) { return {coupledRoots(x).root * x, beyondFastRange(x)}; }
 
 // Halves of 12 bits make the residual of the root, and its product with x, nearly exact.
-// Worst error @Pow3o2_32f_A24 ulp.
+// Worst error 0.77 ulp.
 Checked<F32x4> pow3o2A24(F32x4 x) {
   const auto [root, halfInverse] = coupledRoots(x);
   const auto [rootHigh, rootLow] = splitBits<12>(root);

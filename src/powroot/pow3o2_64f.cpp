@@ -13,7 +13,7 @@ constexpr Pow3o2Range<double> range = {.firstNonzero = 0x1.ffp-717,
                                        .endOfUnscaled = 0x1p682,
                                        .firstOverflowing = 0x1p683};
 
-// x times its square root, from a seed and a correction of the second order. Worst error @Pow3o2_64f_A26 ulp.
+// x times its square root, from a seed and a correction of the second order. Worst error 2^18.6 ulp.
 Checked<F64x2> pow3o2A26(F64x2 x) {
   const auto seeded = CoupledRoots<F64x2>::fromSeed(x, rsqrtSeed(x));
   const F64x2 e = seeded.shortfall();
@@ -21,7 +21,7 @@ Checked<F64x2> pow3o2A26(F64x2 x) {
           wordOutside(x, highWord(0x1p-680), highWord(0x1p681))};
 }
 
-// Worst error @Pow3o2_64f_A53 ulp.
+// By the table method. Worst error 0.997 ulp, where the result underflows.
 Checked<F64x2> pow3o2A53(F64x2 x) {
   constexpr double polynomial[] = {-0x1.20173e4f13a7fp-8,
                                    0x1.c018c0c6839e2p-8,
@@ -56,7 +56,7 @@ Status pow3o2Kernel(const double* src, double* dst, int len) {
 // ---- A50 --------------------------------------------------------------------------------------------
 
 // x times its square root: only that last product can overflow or underflow. Zeros stay on this path.
-// Worst error @Pow3o2_64f_A50 ulp.
+// Worst error 1.3 ulp.
 Checked<F64x2> pow3o2A50(F64x2 x) {
   const U64x2 nonzero = notEqual(x, 0.0);
   const F64x2 root = sqrtFromSeed(x, splitBits<32>(x), rsqrtSeed(x));

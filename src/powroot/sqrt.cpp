@@ -13,13 +13,13 @@ Checked<V> sqrtInHardware(V x) {
 }
 
 // sqrt(x) = x * y, with y the estimate of 1/sqrt(x). Zeros stay on this path: their y is made 0.
-// Worst error @Sqrt_32f_A11 ulp.
+// Worst error 4157 ulp.
 Checked<F32x4> sqrtA11(F32x4 x) {
   const U32x4 nonzero = notEqual(x, 0.0f);
   return {x * keepWhere(nonzero, rsqrtEstimate(x)), notPositiveNormal(x) & nonzero};
 }
 
-// One Newton step on that. Worst error @Sqrt_32f_A21 ulp.
+// One Newton step on that. Worst error 3.3 ulp.
 Checked<F32x4> sqrtA21(F32x4 x) {
   const U32x4 nonzero = notEqual(x, 0.0f);
   const F32x4 y = keepWhere(nonzero, rsqrtEstimate(x)), root = x * y;

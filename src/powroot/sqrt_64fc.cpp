@@ -86,7 +86,7 @@ F64x2 scaled(Wide x, Exponent n) {
   return select(deep, rounded + keepWhere(less(rounded, Format<double>::smallestNormal), rest), plain);
 }
 
-// The work on one pack, in steps. Worst error @Sqrt_64fc_A53 ulp.
+// The work on one pack, in steps. Worst error 0.51 ulp.
 struct Steps {
   Complex<F64x2> z;
   Part y = {};

@@ -62,7 +62,7 @@ const Describe complexSqrt({
     .everyday = {{-1000, 1000}},
     .thresholds32 = {0x1p127},
     .hard = comparablePair,
-    .bounds = {{"64fc", 1}},
+    .bounds = {{"A11", 8}, {"64fc", 1}},
     .guards = {{"*", Guard::FlagsOnly}},
     .cases =
         {
