@@ -6,8 +6,8 @@
 namespace mthvm {
 namespace {
 
-// The sum of the squares times the estimate of its inverse root, whatever its size. Worst error
-// 4117 ulp.
+// The sum of the squares times the estimate of its inverse root, whatever its size.
+// Worst error 4157 ulp.
 F32x4 hypotA11(F32x4 x, F32x4 y) {
   const F32x4 sum = y * y + x * x;
   return sum * keepWhere(notEqual(sum, 0.0f), rsqrtEstimate(sum));
@@ -23,8 +23,8 @@ Checked<F32x4> hypotA21(F32x4 x, F32x4 y) {
 constexpr auto ownHypotScaled_32f = hypotScaled<float>;
 
 // The same with the sum in two parts and an exact residual. Within the range no term that matters is
-// subnormal, and none has overflowed to the largest float under a directed rounding. Worst error
-// 0.58 ulp.
+// subnormal, and none has overflowed to the largest float under a directed rounding.
+// Worst error 0.58 ulp.
 Checked<F32x4> hypotA24(F32x4 x, F32x4 y) {
   const Legs legs = splitLegs<5, 4>(x, y);
   const auto [a, b, aHead, bHead] = legs;

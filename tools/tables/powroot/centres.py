@@ -14,8 +14,8 @@ def powers(name, ctype, numerator, denominator, head):
     values = (mp.fadd(mp.power(2**r * c, power), 0, prec=256) for r in range(denominator) for c in centres)
     direction = "toward zero" if head is chopped_double else "to nearest"
     return table(name, ctype, [split(value, head, mpf) for value in values],
-                 f"""Row 32 r + j is (2^r c)^({numerator}/{denominator}) for c = 1 + j/32 + 1/64: a head rounded
-                 {direction}, and a tail.""")
+                 f"""Row 32 r + j is (2^r c)^({numerator}/{denominator}) for c = 1 + j/32 + 1/64: a head
+                 rounded {direction}, and a tail.""")
 
 
 write(

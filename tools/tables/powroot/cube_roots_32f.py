@@ -12,8 +12,8 @@ def factors(lanes, thirds):
 
 write(
     table("CbrtRemTable4f", "float", factors(4, 1),
-          """Column j is 2^(2/3), 1 or 2^(1/3) as digit j of the row number, in base 4, is 0, 1 or 2. Rows with a
-          digit 3 are never read."""),
+          """Column j is 2^(2/3), 1 or 2^(1/3) as digit j of the row number, in base 4, is 0, 1 or 2. Rows
+          with a digit 3 are never read."""),
     table("CbrtRemTable2d", "double", factors(2, 1), "The same for two lanes of doubles."),
     table("Pow2o3RemTable4f", "float", factors(4, 2), "The squares of CbrtRemTable4f."),
 )
