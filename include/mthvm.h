@@ -257,6 +257,84 @@ Status MTHVM_CALL mthsLog1p_64f_A53(const double* src, double* dst, int len);
 
 /* ==== Roots ============================================================================================== */
 
+/* Sqrt: the square root.
+ * Real: StatusDomain and a NaN for x < 0. sqrt(-0) = -0. A24 and all three 64f names are correctly rounded.
+ * Complex: the root whose real part is not negative; its imaginary part has the sign of that of z, zeros
+ * included. Infinities and NaNs as in C99 Annex G, and no warnings. The complex names do not mask SSE
+ * exceptions: one that the caller has unmasked can trap. */
+Status MTHVM_CALL mthsSqrt_32f_A11(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsSqrt_32f_A21(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsSqrt_32f_A24(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsSqrt_64f_A26(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsSqrt_64f_A50(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsSqrt_64f_A53(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsSqrt_32fc_A11(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsSqrt_32fc_A21(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsSqrt_32fc_A24(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsSqrt_64fc_A26(const Complex64fc* src, Complex64fc* dst, int len);
+Status MTHVM_CALL mthsSqrt_64fc_A50(const Complex64fc* src, Complex64fc* dst, int len);
+Status MTHVM_CALL mthsSqrt_64fc_A53(const Complex64fc* src, Complex64fc* dst, int len);
+
+/* InvSqrt: 1/sqrt(x).
+ * StatusSingularity and an infinity of the same sign for a zero; StatusDomain and a NaN for x < 0.
+ * +inf gives +0. 32f_A24 works in blocks of 8 elements: within a block a negative x prevails over a zero
+ * for the status, and the last bit of a result can change when a neighbour is not in [2^-126, 2^124). */
+Status MTHVM_CALL mthsInvSqrt_32f_A11(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsInvSqrt_32f_A21(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsInvSqrt_32f_A24(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsInvSqrt_64f_A26(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsInvSqrt_64f_A50(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsInvSqrt_64f_A53(const double* src, double* dst, int len);
+
+/* Cbrt: the cube root, with the sign of x. No warnings. */
+Status MTHVM_CALL mthsCbrt_32f_A11(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsCbrt_32f_A21(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsCbrt_32f_A24(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsCbrt_64f_A26(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsCbrt_64f_A50(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsCbrt_64f_A53(const double* src, double* dst, int len);
+
+/* InvCbrt: 1/cbrt(x), with the sign of x.
+ * StatusSingularity and an infinity for a zero. An infinity gives a zero.
+ * 32f_A11 and 32f_A21 pass a signalling NaN on unchanged. */
+Status MTHVM_CALL mthsInvCbrt_32f_A11(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsInvCbrt_32f_A21(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsInvCbrt_32f_A24(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsInvCbrt_64f_A26(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsInvCbrt_64f_A50(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsInvCbrt_64f_A53(const double* src, double* dst, int len);
+
+/* Pow2o3: |x|^(2/3), the square of the cube root. No warnings.
+ * In 32f_A11 and 32f_A21 a result can change, within its bound, when a neighbour is zero, subnormal,
+ * infinite or a NaN. */
+Status MTHVM_CALL mthsPow2o3_32f_A11(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsPow2o3_32f_A21(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsPow2o3_32f_A24(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsPow2o3_64f_A26(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsPow2o3_64f_A50(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsPow2o3_64f_A53(const double* src, double* dst, int len);
+
+/* Pow3o2: x^(3/2).
+ * StatusDomain and a NaN for x < 0; -0 gives +0. Overflow and underflow are not reported.
+ * All but 64f_A50 pass a signalling NaN on unchanged. */
+Status MTHVM_CALL mthsPow3o2_32f_A11(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsPow3o2_32f_A21(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsPow3o2_32f_A24(const float* src, float* dst, int len);
+Status MTHVM_CALL mthsPow3o2_64f_A26(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsPow3o2_64f_A50(const double* src, double* dst, int len);
+Status MTHVM_CALL mthsPow3o2_64f_A53(const double* src, double* dst, int len);
+
+/* Hypot: sqrt(x^2 + y^2), without overflow or underflow on the way. No warnings.
+ * An infinite argument gives +inf, even if the other is a NaN.
+ * 32f_A11 gives all of that up for speed: it is right only for results from 1.1e-19 (under flush-to-zero
+ * or denormals-are-zero, from 1e-17) to 1.8e19, and for two zeros. Elsewhere it can give 0, +inf or a NaN. */
+Status MTHVM_CALL mthsHypot_32f_A11(const float* src1, const float* src2, float* dst, int len);
+Status MTHVM_CALL mthsHypot_32f_A21(const float* src1, const float* src2, float* dst, int len);
+Status MTHVM_CALL mthsHypot_32f_A24(const float* src1, const float* src2, float* dst, int len);
+Status MTHVM_CALL mthsHypot_64f_A26(const double* src1, const double* src2, double* dst, int len);
+Status MTHVM_CALL mthsHypot_64f_A50(const double* src1, const double* src2, double* dst, int len);
+Status MTHVM_CALL mthsHypot_64f_A53(const double* src1, const double* src2, double* dst, int len);
+
 /* ==== Powers ============================================================================================= */
 
 /* Pow: x^y, with x from src1 and y from src2.
