@@ -1,6 +1,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "harness/complex_reference.h"
 #include "harness/family.h"
 
 namespace harness {
@@ -86,6 +87,30 @@ const Describe realLog10({
         {"64f_A50", {SignallingNaN}, {QuietedNaN}},
         {"64f", {0x1p-1074}, {-323.3062153431158}},
     }),
+});
+
+// pi log10 e, the imaginary part on the negative real axis.
+constexpr double halfTurnInDecades = 1.3643763538418414;
+
+const Describe complexLog10({
+    .name = "Log10",
+    .types = "32fc 64fc",
+    .folder = "explog",
+    .reference = exactClog10,
+    .everyday = {{-10, 10}},
+    .hard = hardComplex,
+    .bounds = {{"*", 0.6}},
+    .guards = {{"*", Guard::Untouched}},
+    .cases =
+        {
+            {"*", {1, 0.0}, {0.0, 0.0}},
+            {"*", {10, 0.0}, {1, 0.0}},
+            {"*", {0.0, 0.0}, {-Inf, 0.0}},
+            {"*", {-0.0, -0.0}, {-Inf, -halfTurnInDecades}},
+            {"*", {-Inf, 2}, {Inf, halfTurnInDecades}},
+            {"*", {Inf, NaN}, {Inf, NaN}},
+            {"*", {NaN, 1}, {NaN, NaN}},
+        },
 });
 
 const Describe log1p({
