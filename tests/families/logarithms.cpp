@@ -89,6 +89,31 @@ const Describe realLog10({
     }),
 });
 
+// The special values of ln z, and of the vector paths near their limits.
+const Describe complexLn({
+    .name = "Ln",
+    .types = "32fc 64fc",
+    .folder = "explog",
+    .reference = exactClog,
+    .everyday = {{-10, 10}},
+    .thresholds32 = {0x1p-125, 0x1p123, 0.97, 1.03},
+    .thresholds64 = {0.97, 1.03},
+    .hard = hardComplex,
+    .cases =
+        {
+            {"*", {1, 0.0}, {0.0, 0.0}},
+            {"*", {-1, 0x1p-100}, {0.0, M_PI}},
+            {"*", {0.6, 0.8}, {Close, Close}},
+            {"*", {0x1p-125, 1}, {Close, Close}},
+            {"*", {0.0, 0.0}, {-Inf, 0.0}},
+            {"*", {-0.0, -0.0}, {-Inf, -M_PI}},
+            {"32fc", {1, 1e-40}, {0.0, 1e-40}},
+            {"*", {-Inf, 2}, {Inf, M_PI}},
+            {"*", {Inf, NaN}, {Inf, NaN}},
+            {"*", {NaN, 1}, {NaN, NaN}},
+        },
+});
+
 // pi log10 e, the imaginary part on the negative real axis.
 constexpr double halfTurnInDecades = 1.3643763538418414;
 
