@@ -260,6 +260,9 @@ Status MTHVM_CALL mthsLog1p_64f_A53(const double* src, double* dst, int len);
 Status MTHVM_CALL mthsLn_32fc_A11(const Complex32fc* src, Complex32fc* dst, int len);
 Status MTHVM_CALL mthsLn_32fc_A21(const Complex32fc* src, Complex32fc* dst, int len);
 Status MTHVM_CALL mthsLn_32fc_A24(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsLn_64fc_A26(const Complex64fc* src, Complex64fc* dst, int len);
+Status MTHVM_CALL mthsLn_64fc_A50(const Complex64fc* src, Complex64fc* dst, int len);
+Status MTHVM_CALL mthsLn_64fc_A53(const Complex64fc* src, Complex64fc* dst, int len);
 
 /* Log10 of a complex number: log10 |z| + i arg(z) log10 e, with arg(z) in [-pi, pi]. No warnings, also at
  * zero, where the real part is -inf. Infinities and NaNs follow the rules of C99 Annex G for clog. */
