@@ -255,6 +255,19 @@ Status MTHVM_CALL mthsLog1p_64f_A26(const double* src, double* dst, int len);
 Status MTHVM_CALL mthsLog1p_64f_A50(const double* src, double* dst, int len);
 Status MTHVM_CALL mthsLog1p_64f_A53(const double* src, double* dst, int len);
 
+/* Exp of a complex number: e^x (cos y + i sin y) for z = x + iy.
+ * StatusOverflow when both parts of z are finite and nonzero and a part of the result is infinite; so
+ * e^(x + 0i) overflows without a warning. No other warnings: underflow gives zeros or subnormal parts
+ * quietly. Infinities and NaNs follow C99 Annex G; where y is zero the imaginary part is y, with its sign.
+ * A result of mthsExp_64fc_A50 or mthsExp_64fc_A26 can depend, within the bound, on its neighbours in the
+ * array: a block of four in which some |y| exceeds 65536 reduces all its y exactly. */
+Status MTHVM_CALL mthsExp_32fc_A11(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsExp_32fc_A21(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsExp_32fc_A24(const Complex32fc* src, Complex32fc* dst, int len);
+Status MTHVM_CALL mthsExp_64fc_A26(const Complex64fc* src, Complex64fc* dst, int len);
+Status MTHVM_CALL mthsExp_64fc_A50(const Complex64fc* src, Complex64fc* dst, int len);
+Status MTHVM_CALL mthsExp_64fc_A53(const Complex64fc* src, Complex64fc* dst, int len);
+
 /* Ln of a complex number: ln |z| + i arg(z), with arg(z) in [-pi, pi]. No warnings, also at zero, where the
  * real part is -inf. Infinities and NaNs follow the rules of C99 Annex G for clog. */
 Status MTHVM_CALL mthsLn_32fc_A11(const Complex32fc* src, Complex32fc* dst, int len);

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "harness/complex_reference.h"
 #include "harness/family.h"
 
 namespace harness {
@@ -48,6 +49,40 @@ const Describe realExp({
             {"64f", {-708.39641853226420}, {Close}, StatusUnderflow},
             {"64f", {-745.13321910194111}, {0x1p-1074}, StatusUnderflow},
             {"64f", {-745.13321910194122}, {0.0}, StatusUnderflow, everyMode},
+        },
+});
+
+const Describe complexExp({
+    .name = "Exp",
+    .types = "32fc 64fc",
+    .folder = "explog",
+    .reference = exactCexp,
+    .everyday = {{-20, 20}},
+    .thresholds32 = {87.3365479, 88.7228394, 512, 10000},
+    .thresholds64 = {512, 708.39599609375, 709.78271289338409, 2048, 65536},
+    .hard = hardComplex,
+    .guards = {{"32fc 64fc_A53", Guard::FlagsOnly}},
+    .positional = "64fc_A50 64fc_A26",
+    .warnings = {StatusOverflow},
+    .cases =
+        {
+            {"*", {0.0, 0.0}, {1, 0.0}, 0, everyMode},
+            {"*", {0.0, -0.0}, {1, -0.0}, 0, everyMode},
+            {"*", {1, -0.0}, {Close, -0.0}, 0, everyMode},
+            {"32fc", {100, 1}, {Inf, Inf}, StatusOverflow},
+            {"32fc", {100, 0.0}, {Inf, 0.0}},
+            {"32fc", {-100, 1}, {Close, Close}},
+            {"64fc", {500, 1}, {Close, Close}},
+            {"64fc", {710, 1}, {Close, Inf}, StatusOverflow},  // cos 1 e^710 is finite
+            {"64fc", {710, 0.0}, {Inf, 0.0}},
+            {"64fc", {1, 1e22}, {Close, Close}},
+            {"64fc", {1, 65569}, {Close, Close}},
+            {"*", {1, Inf}, {NaN, NaN}},
+            {"*", {Inf, Inf}, {Inf, NaN}},
+            {"*", {-Inf, -Inf}, {0.0, -0.0}},
+            {"*", {-Inf, NaN}, {0.0, 0.0}},
+            {"*", {NaN, 0.0}, {NaN, 0.0}},
+            {"*", {-Inf, 2}, {-0.0, 0.0}},
         },
 });
 
