@@ -117,6 +117,8 @@ const std::vector<Case> realCases = {
     {"32f", {0x1p-140, -0.5}, {Inf}, StatusDomain, only<DenormalsAreZero>},
     {"64f", {0x1p-1074, -0.5}, {Inf}, StatusDomain, only<DenormalsAreZero>},
     {"64f", {10, -307}, {Close}, 0, everyMode},
+    // Flushing forgives a few smallest normals, which is more than a term that underflows costs here.
+    {"A50 A53", {10, -307}, {1e-307}, 0, only<FlushToZero>},
 
     // Where an index or the reduced argument hangs on a rounding, and where a huge y magnifies the
     // logarithm's error.

@@ -228,6 +228,9 @@ const Describe pow3o2({
             {"64f", {0x1.ap682}, {Inf}},
             {"32f", {0x1.234566p-78}, {Close}, 0, everyMode},
             {"64f", {0x1.234566p-670}, {Close}, 0, everyMode},
+            // Unless these are scaled, a term that corrects the head is subnormal.
+            {"32f_A24", {0x1.27065ap-83}, {Close}},
+            {"64f_A53", {0x1.3a5b26ba4d34bp-680}, {0x1.5c58f9a5ca1bdp-1020}},
             {"32f", {0x1p-149}, {0.0}},
             {"64f", {0x1p-1074}, {0.0}},
         },
