@@ -63,8 +63,8 @@ inline Checked<Both<V>> sinCosByHalfTurns(V x) {
   const V halfStep = fromBits(bits(spread<V>(T(0.5))) | below);
   const V halfFirst = fromBits(bits(spread<V>(Level::pi[0] / 2)) | below);
   const V shifted = minusParts<1, std::size(Level::pi)>(first - halfFirst, k + halfStep, Level::pi);
-  const Bits<V> odd = signIfOdd(k);
-  return {{flipSign(Level::sine(r), odd ^ signBit(x)), Level::sine(flipSign(shifted, odd ^ signBit(-rough)))},
+  const Bits<V> odd = signIfOdd(k), above = below ^ Format<V>::signBit;
+  return {{flipSign(Level::sine(r), odd ^ signBit(x)), Level::sine(flipSign(shifted, odd ^ above))},
           notLessEqual(a, Level::lastFast)};
 }
 
