@@ -49,15 +49,22 @@ inline Checked<V> cosByHalfTurns(V x) {
 }
 
 // One quotient serves both: with r = |x| - k pi, cos r is -sin(r - pi/2) for r >= 0, else sin(r + pi/2).
-// That remainder is taken afresh from |x|, so that it is accurate where the cosine is small.
+// That remainder is taken afresh from |x|, so that it is accurate where the cosine is small. Its first step
+// needs no product of its own: with p1 the first part of pi, |x| - k p1 is exact, so |x| - (k +- 1/2) p1 and
+// (|x| - k p1) -+ p1/2 are one sum, rounded once, and equal in every rounding mode.
 template <class Level, class V = typename Level::V>
 inline Checked<Both<V>> sinCosByHalfTurns(V x) {
-  const V a = abs(x), k = roundToNearest(a * InvPi<Scalar<V>>);
-  const V rough = minusParts<0, 2>(a, k, Level::pi);
+  using T = Scalar<V>;
+  const V a = abs(x), k = roundToNearest(a * InvPi<T>);
+  const V first = minusParts<0, 1>(a, k, Level::pi);
+  const V rough = minusParts<1, 2>(first, k, Level::pi);
   const V r = minusParts<2, std::size(Level::pi)>(rough, k, Level::pi);
-  const V shifted = minusMultiple(a, k + copySign(spread<V>(0.5f), rough), Level::pi);
-  const Bits<V> odd = signIfOdd(k);
-  return {{flipSign(Level::sine(r), odd ^ signBit(x)), Level::sine(flipSign(shifted, odd ^ signBit(-rough)))},
+  const Bits<V> below = signBit(rough);
+  const V halfStep = fromBits(bits(spread<V>(T(0.5))) | below);
+  const V halfFirst = fromBits(bits(spread<V>(Level::pi[0] / 2)) | below);
+  const V shifted = minusParts<1, std::size(Level::pi)>(first - halfFirst, k + halfStep, Level::pi);
+  const Bits<V> odd = signIfOdd(k), above = below ^ Format<V>::signBit;
+  return {{flipSign(Level::sine(r), odd ^ signBit(x)), Level::sine(flipSign(shifted, odd ^ above))},
           notLessEqual(a, Level::lastFast)};
 }
 
