@@ -600,7 +600,8 @@ Status MTHVM_CALL mthsSinh_64fc_A50(const Complex64fc* src, Complex64fc* dst, in
 Status MTHVM_CALL mthsSinh_64fc_A53(const Complex64fc* src, Complex64fc* dst, int len);
 
 /* Tanh: the hyperbolic tangent. No warnings.
- * tanh(+-0) = +-0 and tanh(+-inf) = +-1. Complex special values are those of C99 Annex G. */
+ * tanh(+-0) = +-0 and tanh(+-inf) = +-1. Complex special values are those of C99 Annex G, also where later
+ * editions of C differ: tanh(+-0 + i inf) and tanh(+-0 + i NaN) are NaN + i NaN. */
 Status MTHVM_CALL mthsTanh_32f_A11(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsTanh_32f_A21(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsTanh_32f_A24(const float* src, float* dst, int len);
@@ -617,7 +618,7 @@ Status MTHVM_CALL mthsTanh_64fc_A53(const Complex64fc* src, Complex64fc* dst, in
 /* Acosh: the inverse hyperbolic cosine.
  * A real x < 1 gives a NaN and StatusDomain. acosh(1) = +0 and acosh(+inf) = +inf.
  * A complex argument gives the principal value, with the cut and the special values of C99 Annex G, and
- * no warning. */
+ * no warning. That holds also where later editions of C differ: acosh(+-0 + i NaN) is NaN + i NaN. */
 Status MTHVM_CALL mthsAcosh_32f_A11(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsAcosh_32f_A21(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsAcosh_32f_A24(const float* src, float* dst, int len);

@@ -10,27 +10,27 @@
 
 namespace mthvm {
 
-Complex64fc ownCexp(Complex64fc z);
-Complex64fc ownClog(Complex64fc z);
-Complex64fc ownClog10(Complex64fc z);
-Complex64fc ownCsqrt(Complex64fc z);
+Complex64fc ownCexp(const Complex64fc& z);
+Complex64fc ownClog(const Complex64fc& z);
+Complex64fc ownClog10(const Complex64fc& z);
+Complex64fc ownCsqrt(const Complex64fc& z);
 
 // exp(w log z), with the exponent rounded to double: the error grows like |w log z| ulp. It has no special
 // values of its own, so 0^0 is a NaN.
-Complex64fc ownCpow(Complex64fc z, Complex64fc w);
+Complex64fc ownCpow(const Complex64fc& z, const Complex64fc& w);
 
-Complex64fc ownCcos(Complex64fc z);
-Complex64fc ownCsin(Complex64fc z);
-Complex64fc ownCtan(Complex64fc z);
-Complex64fc ownCcosh(Complex64fc z);
-Complex64fc ownCsinh(Complex64fc z);
-Complex64fc ownCtanh(Complex64fc z);
+Complex64fc ownCcos(const Complex64fc& z);
+Complex64fc ownCsin(const Complex64fc& z);
+Complex64fc ownCtan(const Complex64fc& z);
+Complex64fc ownCcosh(const Complex64fc& z);
+Complex64fc ownCsinh(const Complex64fc& z);
+Complex64fc ownCtanh(const Complex64fc& z);
 
-Complex64fc ownCacos(Complex64fc z);
-Complex64fc ownCasin(Complex64fc z);
-Complex64fc ownCatan(Complex64fc z);
-Complex64fc ownCacosh(Complex64fc z);
-Complex64fc ownCasinh(Complex64fc z);
-Complex64fc ownCatanh(Complex64fc z);
+Complex64fc ownCacos(const Complex64fc& z);
+Complex64fc ownCasin(const Complex64fc& z);
+Complex64fc ownCatan(const Complex64fc& z);
+Complex64fc ownCacosh(const Complex64fc& z);
+Complex64fc ownCasinh(const Complex64fc& z);
+Complex64fc ownCatanh(const Complex64fc& z);
 
 }  // namespace mthvm

@@ -39,9 +39,16 @@ inline Complex64fc bothNan(Extended x, Extended y) { return rounded(isNan(x) ? x
 inline bool isInfinite(Extended x) { return abs(x) == Infinity; }
 inline bool isFinite(Extended x) { return abs(x) < Infinity; }
 
-// A circular function from its hyperbolic twin: -i f(i z). A NaN is not negated.
-inline double negatedNumber(double x) { return mthvm::isNan(x) ? x : flipSign(x, Format<double>::signBit); }
+// -x, but a NaN as it is. On the x87 unit, which stores the double in one piece: one built in two halves by
+// integer operations would hold up the next load of it until both reached the cache.
+inline double negatedNumber(const double& x) {
+  const Extended e = toExtended(x);
+  double result;
+  storeRounded(result, isNan(e) ? e : -e);
+  return result;
+}
 
+// A circular function from its hyperbolic twin: -i f(i z). A NaN is not negated.
 template <auto twin, auto negated = negatedNumber>
 inline Complex64fc rotated(const Complex64fc& z) {
   const Complex64fc t = twin({negated(z.im), z.re});

@@ -1,6 +1,7 @@
 // exp, log, log10, pow and sqrt of a complex number.
 
 #include "complex_core/complex_parts.h"
+#include "complex_core/square_root.h"
 #include "kernel/exact.h"
 
 namespace mthvm {
@@ -43,7 +44,7 @@ Extended roundedToDouble(Extended x) {
 
 }  // namespace
 
-Complex64fc ownCexp(Complex64fc z) {
+Complex64fc ownCexp(const Complex64fc& z) {
   const auto [x, y] = extended(z);
   const Extended modulus = ownExpExt(x);
   if (y == 0) return rounded(modulus, y);
@@ -57,18 +58,18 @@ Complex64fc ownCexp(Complex64fc z) {
   return x > 0 ? rounded(x, sine) : rounded(0, isNan(y) ? 0 : withSignOf(y, 0));
 }
 
-Complex64fc ownClog(Complex64fc z) {
+Complex64fc ownClog(const Complex64fc& z) {
   const auto [re, im] = logarithm(z);
   return rounded(re, im);
 }
 
-Complex64fc ownClog10(Complex64fc z) {
+Complex64fc ownClog10(const Complex64fc& z) {
   constexpr Extended log10e = 0x1.bcb7b1526e50e32ap-2L;
   const auto [re, im] = logarithm(z);
   return rounded(re * log10e, im * log10e);
 }
 
-Complex64fc ownCpow(Complex64fc z, Complex64fc w) {
+Complex64fc ownCpow(const Complex64fc& z, const Complex64fc& w) {
   const auto [a, b] = extended(ownClog(z));
   const auto [c, d] = extended(w);
   Complex64fc product;
@@ -78,7 +79,7 @@ Complex64fc ownCpow(Complex64fc z, Complex64fc w) {
 }
 
 // The larger part is sqrt((|z| + |x|)/2), a sum that cannot cancel, and the other is |y|/2 over that.
-Complex64fc ownCsqrt(Complex64fc z) {
+Complex64fc ownCsqrt(const Complex64fc& z) {
   const auto [x, y] = extended(z);
   if (isInfinite(y)) return rounded(Infinity, y);
   if (isInfinite(x) && isNan(y)) return x > 0 ? rounded(x, y) : rounded(y, Infinity);
@@ -86,12 +87,12 @@ Complex64fc ownCsqrt(Complex64fc z) {
 
   Extended larger, smaller;
   if (x == 0) {
-    larger = smaller = ownSqrtExt(0.5L * abs(y));
+    larger = smaller = squareRoot(0.5L * abs(y));
   } else if (y == 0) {
-    larger = ownSqrtExt(abs(x));
+    larger = squareRoot(abs(x));
     smaller = 0;
   } else {
-    larger = ownSqrtExt(0.5L * (abs(x) + ownSqrtExt(y * y + x * x)));
+    larger = squareRoot(0.5L * (abs(x) + squareRoot(y * y + x * x)));
     smaller = 0.5L * abs(y) / larger;
   }
   return x < 0 ? rounded(smaller, withSignOf(y, larger)) : rounded(larger, withSignOf(y, smaller));

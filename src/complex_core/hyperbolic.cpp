@@ -20,12 +20,17 @@ SineAndCosine hyperbolicFactors(Extended x) {
 Extended zeroOfProduct(Extended x, Extended y) { return withSignOf(x, 0) * withSignOf(y, 0); }
 
 // A NaN comes out positive.
-inline double negatedOrPositiveNan(double x) { return mthvm::isNan(x) ? abs(x) : negatedNumber(x); }
+inline double negatedOrPositiveNan(const double& x) {
+  const Extended e = toExtended(x);
+  double result;
+  storeRounded(result, isNan(e) ? abs(e) : -e);
+  return result;
+}
 
 }  // namespace
 
 // cosh x cos y + i sinh x sin y
-Complex64fc ownCcosh(Complex64fc z) {
+Complex64fc ownCcosh(const Complex64fc& z) {
   const auto [x, y] = extended(z);
   if (y == 0) return rounded(ownCoshExt(x), isNan(x) ? y : zeroOfProduct(x, y));
   if (!isFinite(y)) {
@@ -40,7 +45,7 @@ Complex64fc ownCcosh(Complex64fc z) {
 }
 
 // sinh x cos y + i cosh x sin y
-Complex64fc ownCsinh(Complex64fc z) {
+Complex64fc ownCsinh(const Complex64fc& z) {
   const auto [x, y] = extended(z);
   if (y == 0) return rounded(ownSinhExt(x), y);
   if (!isFinite(y)) return rounded(x != 0 && isFinite(x) ? ownSinExt(y) : x, ownSinExt(y));
@@ -52,7 +57,7 @@ Complex64fc ownCsinh(Complex64fc z) {
 }
 
 // (sinh x cosh x + i sin y cos y)/(sinh^2 x + cos^2 y), in which nothing cancels.
-Complex64fc ownCtanh(Complex64fc z) {
+Complex64fc ownCtanh(const Complex64fc& z) {
   const auto [x, y] = extended(z);
   if (isNan(x)) return y == 0 ? rounded(x, y) : bothNan(x, y);
   if (!isFinite(y)) {
@@ -71,8 +76,8 @@ Complex64fc ownCtanh(Complex64fc z) {
   return rounded(sinh * cosh / divisor, sin * cos / divisor);
 }
 
-Complex64fc ownCcos(Complex64fc z) { return ownCcosh({negatedOrPositiveNan(z.im), z.re}); }
-Complex64fc ownCsin(Complex64fc z) { return rotated<ownCsinh, negatedOrPositiveNan>(z); }
-Complex64fc ownCtan(Complex64fc z) { return rotated<ownCtanh>(z); }
+Complex64fc ownCcos(const Complex64fc& z) { return ownCcosh({negatedOrPositiveNan(z.im), z.re}); }
+Complex64fc ownCsin(const Complex64fc& z) { return rotated<ownCsinh, negatedOrPositiveNan>(z); }
+Complex64fc ownCtan(const Complex64fc& z) { return rotated<ownCtanh>(z); }
 
 }  // namespace mthvm

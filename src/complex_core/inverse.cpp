@@ -1,6 +1,7 @@
 // The inverse trigonometric and hyperbolic functions of a complex number.
 
 #include "complex_core/complex_parts.h"
+#include "complex_core/square_root.h"
 
 namespace mthvm {
 
@@ -15,14 +16,14 @@ namespace {
 // Fairgrieve and Tang, "Implementing the complex arcsine and arccosine functions using exception handling".
 struct Ellipse {
   Extended m, n;
-  Extended far = ownSqrtExt(n * n + (m + 1) * (m + 1));  // the distances to the foci
-  Extended near = ownSqrtExt(n * n + (m - 1) * (m - 1));
+  Extended far = squareRoot(n * n + (m + 1) * (m + 1));  // the distances to the foci
+  Extended near = squareRoot(n * n + (m - 1) * (m - 1));
   Extended a = (far + near) * 0.5L;
 
   // sqrt(a^2 - m^2)
   Extended otherLeg() const {
-    if (m > 1) return n * ownSqrtExt(0.5L * ((a + m) / (far + (m + 1)) + (a + m) / (near + (m - 1))));
-    return ownSqrtExt(((a + m) * 0.5L) * ((near - (m - 1)) + n * n / (far + (m + 1))));
+    if (m > 1) return n * squareRoot(0.5L * ((a + m) / (far + (m + 1)) + (a + m) / (near + (m - 1))));
+    return squareRoot(((a + m) * 0.5L) * ((near - (m - 1)) + n * n / (far + (m + 1))));
   }
 
   Extended arcSine() const { return m <= 0.9L * a ? ownAsinExt(m / a) : ownAtan2Ext(m, otherLeg()); }
@@ -30,10 +31,10 @@ struct Ellipse {
 
   // acosh a
   Extended area() const {
-    if (a > 1.5L) return ownLogExt(a + ownSqrtExt(a * a - 1));
+    if (a > 1.5L) return ownLogExt(a + squareRoot(a * a - 1));
     const Extended ofNear = m >= 1 ? (m - 1) + near : n * n / (near - (m - 1));
     const Extended aMinusOne = (n * n / ((m + 1) + far) + ofNear) * 0.5L;
-    return ownLog1pExt(aMinusOne + ownSqrtExt((a + 1) * aMinusOne));
+    return ownLog1pExt(aMinusOne + squareRoot((a + 1) * aMinusOne));
   }
 };
 
@@ -82,7 +83,7 @@ Extended atanhImaginaryPart(Extended x, Extended y) {
 
 }  // namespace
 
-Complex64fc ownCacos(Complex64fc z) {
+Complex64fc ownCacos(const Complex64fc& z) {
   const auto [x, y] = extended(z);
   if (x == 0) {
     raiseInexact();
@@ -94,14 +95,14 @@ Complex64fc ownCacos(Complex64fc z) {
   return rounded(angle, withSignOf(-y, area));
 }
 
-Complex64fc ownCacosh(Complex64fc z) {
+Complex64fc ownCacosh(const Complex64fc& z) {
   const auto [x, y] = extended(z);
   if (isNan(x) || isNan(y)) return isInfinite(x) || isInfinite(y) ? rounded(Infinity, x + y) : bothNan(x, y);
   const auto [angle, area] = arcCosine(x, y);
   return rounded(area, withSignOf(y, angle));
 }
 
-Complex64fc ownCasinh(Complex64fc z) {
+Complex64fc ownCasinh(const Complex64fc& z) {
   const auto [x, y] = extended(z);
   if (y == 0) return rounded(ownAsinhExt(x), y);
   if (isNan(x)) return rounded(isFinite(y) ? x : y * y, x);
@@ -110,7 +111,7 @@ Complex64fc ownCasinh(Complex64fc z) {
   return rounded(withSignOf(x, area), withSignOf(y, angle));
 }
 
-Complex64fc ownCatanh(Complex64fc z) {
+Complex64fc ownCatanh(const Complex64fc& z) {
   const auto [x, y] = extended(z);
   if (x == 0) return rounded(x, ownAtanExt(y));
   if (isInfinite(x) || isInfinite(y)) {
@@ -121,7 +122,7 @@ Complex64fc ownCatanh(Complex64fc z) {
   return abs(x) <= 1 ? rounded(ownAtanhExt(x), y) : rounded(atanhRealPart(x, y), withSignOf(y, HalfPi));
 }
 
-Complex64fc ownCasin(Complex64fc z) { return rotated<ownCasinh>(z); }
-Complex64fc ownCatan(Complex64fc z) { return rotated<ownCatanh>(z); }
+Complex64fc ownCasin(const Complex64fc& z) { return rotated<ownCasinh>(z); }
+Complex64fc ownCatan(const Complex64fc& z) { return rotated<ownCatanh>(z); }
 
 }  // namespace mthvm

@@ -1,6 +1,7 @@
 // asinh, acosh and atanh of an extended number.
 
 #include "complex_core/log_by_table.h"
+#include "complex_core/square_root.h"
 
 namespace mthvm {
 
@@ -44,7 +45,7 @@ constexpr OddSeries<12> AtanhToQuarter = {
 
 // The root, and what a Newton step adds to it.
 Parts refinedRoot(Extended u) {
-  const Extended root = ownSqrtExt(u);
+  const Extended root = squareRoot(u);
   return {root, 0.5L * ((u - root * root) / root)};
 }
 
@@ -57,7 +58,7 @@ Extended logOfSumWithRoot(Extended y, Extended one) {
     return logByTable(Parts{high + root.high, root.low + low});
   }
   // The sum s is 2 y + one/s: the larger y, the rougher the s that will do on the right.
-  const Extended roughSum = y < 0x1p11L   ? y + ownSqrtExt(y * y + one)
+  const Extended roughSum = y < 0x1p11L   ? y + squareRoot(y * y + one)
                             : y < 0x1p18L ? 2 * y + one / (2 * y)
                                           : 2 * y;
   const auto [high, low] = splitAfter<32>(2 * y);

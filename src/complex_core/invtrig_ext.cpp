@@ -2,6 +2,7 @@
 
 #include "complex_core/extended_math_tables.h"
 #include "complex_core/series.h"
+#include "complex_core/square_root.h"
 
 namespace mthvm {
 
@@ -128,7 +129,7 @@ Parts asinOfParts(Parts t) {
 
 // acos y = 2 asin sqrt((1 - y)/2) in two parts, for 1/2 <= y < 1. A Newton step lengthens the root.
 Parts acosNearOne(Extended y) {
-  const Extended u = 0.5L * (1 - y), root = ownSqrtExt(u);
+  const Extended u = 0.5L * (1 - y), root = squareRoot(u);
   const auto [high, low] = splitAfter<12>(root);
   const Parts half = asinOfParts({high, 0.5L * (low + (u - root * high) / root)});
   return {2 * half.high, 2 * half.low};

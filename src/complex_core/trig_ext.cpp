@@ -256,13 +256,15 @@ SineAndCosine ownSinCosExt(Extended x) {
   if (!(y < Infinity)) return {invalid(x), invalid(x)};
   if (y < FirstModerate) return {oddNearZero(x, SmallSine), evenNearZero(x, SmallCosine)};
 
-  // A table and no branches, for the quadrant cannot be predicted.
+  // The quadrant chooses which value is which, and their signs from a table. Values picked out of an array
+  // would go through memory, which costs more than a mispredicted branch.
   static constexpr float signs[] = {1, -1};
   const auto [quadrant, r] = reduce(y, true);
   const Powers powers(r);
-  const Extended values[] = {powers.sine(), powers.cosine()};
-  return {values[quadrant & 1] * signs[(quadrant >> 1 & 1) ^ (x < 0)],
-          values[~quadrant & 1] * signs[(quadrant + 1) >> 1 & 1]};
+  const Extended sine = powers.sine(), cosine = powers.cosine();
+  const bool odd = quadrant & 1;
+  return {(odd ? cosine : sine) * signs[(quadrant >> 1 & 1) ^ (x < 0)],
+          (odd ? sine : cosine) * signs[(quadrant + 1) >> 1 & 1]};
 }
 
 Extended ownSinExt(Extended x) { return ownSinCosExt(x).sine; }

@@ -58,8 +58,9 @@ inline int exponentOf(Extended x) { return (fieldsOf(x).signAndExponent & 0x7FFF
 
 // 2^n, for -16382 <= n <= 16383.
 inline Extended extendedPowerOfTwo(int n) {
-  // A double is loaded at once; ten bytes that were stored in pieces would have to reach the cache first.
-  if (n >= -1022 && n <= 1023) return toExtended(std::bit_cast<double>(uint64_t(n + 1023) << 52));
+  // A float is stored in one piece and loaded at once. Ten bytes, or a double in 32-bit code, would be stored
+  // in pieces, and the load would wait for them all to reach the cache.
+  if (n >= -126 && n <= 127) return toExtended(std::bit_cast<float>(uint32_t(n + 127) << 23));
   return fromFields({uint64_t(1) << 63, uint16_t(n + ExtendedBias)});
 }
 

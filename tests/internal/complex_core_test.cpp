@@ -18,7 +18,7 @@ namespace {
 
 using namespace mthvm;
 
-using Routine = Complex64fc (*)(Complex64fc);
+using Routine = Complex64fc (*)(const Complex64fc&);
 
 struct CoreFunction {
   const char* name;
