@@ -86,10 +86,11 @@ inline Both<Pair<F64x2>> cosAndSin(const EighthTurns& t, F64x2 sinMinusW, F64x2 
           sineNear(lookUp(SinCosTable64d, t.k & 63), t, sinMinusW, cosMinusOne)};
 }
 
-// Where y is zero, the imaginary part is y, also -0.
+// Where y is zero, the imaginary part is y, also -0. Under denormals-are-zero a subnormal y compares equal
+// to zero, and gets the result of zero: only its sign is kept.
 template <class V>
 inline V imaginaryOfZero(V y, V im) {
-  return select(equal(y, Scalar<V>(0)), y, im);
+  return select(equal(y, Scalar<V>(0)), fromBits(signBit(y)), im);
 }
 
 }  // namespace mthvm

@@ -69,6 +69,9 @@ const Describe complexExp({
             {"*", {0.0, 0.0}, {1, 0.0}, 0, everyMode},
             {"*", {0.0, -0.0}, {1, -0.0}, 0, everyMode},
             {"*", {1, -0.0}, {Close, -0.0}, 0, everyMode},
+            // Under denormals-are-zero a subnormal y is zero, and so is the imaginary part; it is not y.
+            {"32fc", {-80, 1e-40}, {Close, 0.0}, 0, only<DenormalsAreZero>},
+            {"64fc", {-100, 1e-310}, {Close, 0.0}, 0, only<DenormalsAreZero>},
             {"32fc", {100, 1}, {Inf, Inf}, StatusOverflow},
             {"32fc", {100, 0.0}, {Inf, 0.0}},
             {"32fc", {-100, 1}, {Close, Close}},
