@@ -26,29 +26,24 @@ constexpr auto partwise = []<class V>(V x, V y) {
   return Checked<V>{result, equal(abs(result), Format<V>::infinity)};
 };
 
+// The ordinary blocks of a call on complex arrays, from element i on.
+template <auto operation>
+constexpr auto ordinaryParts = []<class C>(const C& call, int i) {
+  using T = Scalar<typename C::In>;
+  // 2 * len cannot overflow: no array of 2^30 complex elements fits into a 32-bit address space.
+  const auto parts = callOf(reinterpret_cast<const T*>(call.src1), reinterpret_cast<const T*>(call.src2),
+                            reinterpret_cast<T*>(call.dst1), 2 * call.len);
+  return ordinaryBlocks<4 * Format<T>::lanes, partwise<operation>>(parts, 2 * i) / 2;
+};
+
 template <auto operation, class C>
 Status partByPart(const C* src1, const C* src2, C* dst, int len) {
-  using T = Scalar<C>;
-  constexpr int width = 2 * Format<T>::lanes;  // elements in a block, which are four vectors of parts
-  using Detour = SpecialLanes<[]<class V>(Complex<V> z, Complex<V> w) {
+  constexpr auto elementwise = []<class V>(Complex<V> z, Complex<V> w) {
     return flagInfinite<V>({operation(z.re, w.re), operation(z.im, w.im)});
-  },
-                              infiniteSum<C>>;
-  struct Owner;
-  const auto call = callOf(src1, src2, dst, len);
-  return guarded<FpEnvStandard, X87Untouched>(call, [&] {
-    // 2 * len cannot overflow: no array of 2^30 complex elements fits into a 32-bit address space.
-    const auto parts = callOf(reinterpret_cast<const T*>(src1), reinterpret_cast<const T*>(src2),
-                              reinterpret_cast<T*>(dst), 2 * len);
-    Status status = StatusNoError;
-    int i = 0;
-    for (; (i = ordinaryBlocks<2 * width, partwise<operation>>(parts, 2 * i) / 2) <= len - width;
-         i += width) {
-      detour<width, Detour, Options{}, Owner>(call, i, width, status);
-    }
-    if (i < len) detour<width, Detour, Options{}, Owner>(call, i, len - i, status);
-    return status;
-  });
+  };
+  // A block is four vectors of parts.
+  return ownLoopKernel<FpEnvStandard, X87Untouched, 2 * Format<C>::lanes, ordinaryParts<operation>,
+                       SpecialLanes<elementwise, infiniteSum<C>>>(src1, src2, dst, len);
 }
 
 constexpr auto add = [](auto a, auto b) { return a + b; };
