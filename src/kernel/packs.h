@@ -87,6 +87,24 @@ inline void storePack(Complex64fc* to, Complex<F64x2> z) {
   storeAs<F64x2>(to + 1, _mm_unpackhi_pd(z.re, z.im));
 }
 
+// Two elements of floats as the parts of doubles, each element widened on its way from memory, and back:
+// fewer shuffles than taking the floats apart first.
+inline F64x2 loadWidened(const Complex32fc* from) {
+  F64x2 z;
+  asm("cvtps2pd %1, %0"
+      : "=x"(z)
+      : "m"(*from));  // which the compiler would split into a load and a conversion
+  return z;
+}
+
+inline Complex<F64x2> loadWidenedPack(const Complex32fc* from) {
+  const F64x2 first = loadWidened(from), second = loadWidened(from + 1);
+  return {_mm_unpacklo_pd(first, second), _mm_unpackhi_pd(first, second)};
+}
+
+// The two elements of z rounded to floats, as they lie in memory.
+inline F32x4 narrowInterleaved(Complex<F64x2> z) { return _mm_unpacklo_ps(narrow(z.re), narrow(z.im)); }
+
 // ---- Lanes of a pack --------------------------------------------------------------------------------
 
 template <class V>
