@@ -114,15 +114,15 @@ template <class C>
   const C call = arguments;  // a copy that no store can alias
   for (; i <= call.len - 4; i += 4) {
     const double* b = call.src2 + i;
-    const GroupReciprocal<Extended> group{toExtended(b[0]), toExtended(b[1]), toExtended(b[2]),
-                                          toExtended(b[3])};
+    const GroupReciprocal<Extended> group{loadExtended(b), loadExtended(b + 1), loadExtended(b + 2),
+                                          loadExtended(b + 3)};
     float product;
     storeRounded(product, group.product);
     if (isZero(product) || !isFinite(product)) break;
     // Each dividend is read just before its own quotient is stored, so that dst may be either source.
     const double* a = call.src1 + i;
     double* q = call.dst1 + i;
-    group.eachReciprocal([&](int k, Extended r) { storeRounded(q[k], r * toExtended(a[k])); });
+    group.eachReciprocal([&](int k, Extended r) { storeRounded(q + k, r * loadExtended(a + k)); });
   }
   return i;
 }

@@ -87,16 +87,16 @@ inline void storePack(Complex64fc* to, Complex<F64x2> z) {
   storeAs<F64x2>(to + 1, _mm_unpackhi_pd(z.re, z.im));
 }
 
-// Two elements of floats as the parts of doubles, each element widened on its way from memory, and back:
-// fewer shuffles than taking the floats apart first.
+// One element of floats as two doubles, widened on its way from memory.
 inline F64x2 loadWidened(const Complex32fc* from) {
   F64x2 z;
-  asm("cvtps2pd %1, %0"
-      : "=x"(z)
-      : "m"(*from));  // which the compiler would split into a load and a conversion
+  // One instruction, which the compiler would split into a load and a conversion. Any alignment will do.
+  asm("cvtps2pd %1, %0" : "=x"(z) : "m"(*reinterpret_cast<const std::array<char, 8>*>(from)));
   return z;
 }
 
+// Two elements of floats as the parts of doubles. Widened one by one and taken apart as doubles, they
+// take fewer shuffles than floats taken apart first.
 inline Complex<F64x2> loadWidenedPack(const Complex32fc* from) {
   const F64x2 first = loadWidened(from), second = loadWidened(from + 1);
   return {_mm_unpacklo_pd(first, second), _mm_unpackhi_pd(first, second)};
