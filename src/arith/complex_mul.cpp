@@ -18,6 +18,23 @@ Checked<Complex<F32x4>> productA24(Complex<F32x4> z, Complex<F32x4> w) {
   return flagNonFinite(complexInDouble(product<F64x2>, z, w));
 }
 
+// The same, four elements at a time, each widened as it is read. Computes and stores the blocks from
+// element i on, up to the first with a result part that is infinite or NaN, and returns its index.
+template <auto formula>
+constexpr auto ordinaryProducts = []<class C>(const C& arguments, int i) __attribute__((noinline)) {
+  const C call = arguments;  // a copy that no store can alias
+  for (; i <= call.len - 4; i += 4) {
+    const auto twoOf = [&](int k) {
+      return narrowInterleaved(formula(loadWidenedPack(call.src1 + k), loadWidenedPack(call.src2 + k)));
+    };
+    const F32x4 first = twoOf(i), second = twoOf(i + 2);
+    if (laneBits(notFinite(first) | notFinite(second))) break;
+    storeAs(call.dst1 + i, first);
+    storeAs(call.dst1 + i + 2, second);
+  }
+  return i;
+};
+
 // Each part from exact products, summed to about 106 bits and rounded once.
 Checked<Complex<F64x2>> productA53(Complex<F64x2> z, Complex<F64x2> w) {
   constexpr uint32_t last = 0x5FD6A09D;  // below sqrt(2) * 2^510 no sum of two products overflows
@@ -80,7 +97,8 @@ Status KERNEL ownsMul_32fc_A11(const Complex32fc* src1, const Complex32fc* src2,
 }
 
 Status KERNEL ownsMul_32fc_A24(const Complex32fc* src1, const Complex32fc* src2, Complex32fc* dst, int len) {
-  return laneKernel<FpEnvStandard, X87Untouched, 8, productA24, ownMulSpecial_32fc>(src1, src2, dst, len);
+  return ownLoopKernel<FpEnvStandard, X87Untouched, 4, ordinaryProducts<product<F64x2>>,
+                       SpecialLanes<productA24, ownMulSpecial_32fc>>(src1, src2, dst, len);
 }
 
 Status KERNEL ownsMul_64fc_A26(const Complex64fc* src1, const Complex64fc* src2, Complex64fc* dst, int len) {
@@ -98,8 +116,8 @@ Status KERNEL ownsMulByConj_32fc_A11(const Complex32fc* src1, const Complex32fc*
 
 Status KERNEL ownsMulByConj_32fc_A24(const Complex32fc* src1, const Complex32fc* src2, Complex32fc* dst,
                                      int len) {
-  return laneKernel<FpEnvStandard, X87Untouched, 8, byConjugate<productA24>, ownMulByConjSpecial_32fc>(
-      src1, src2, dst, len);
+  return ownLoopKernel<FpEnvStandard, X87Untouched, 4, ordinaryProducts<byConjugate<product<F64x2>>>,
+                       SpecialLanes<byConjugate<productA24>, ownMulByConjSpecial_32fc>>(src1, src2, dst, len);
 }
 
 Status KERNEL ownsMulByConj_64fc_A26(const Complex64fc* src1, const Complex64fc* src2, Complex64fc* dst,

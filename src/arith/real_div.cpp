@@ -75,39 +75,56 @@ constexpr auto ownInvElement_32f_A21 = invertElement<reciprocalA21>;
 // 1/b0 = b1 * (b2 b3)/(b0 b1 b2 b3), and so on.
 template <class T>
 struct GroupReciprocal {
-  T product;
-  std::array<T, 4> of;
+  T b0, b1, b2, b3, first = b0 * b1, second = b2 * b3, product = first * second;
 
-  GroupReciprocal(T b0, T b1, T b2, T b3) {
-    const T first = b0 * b1, second = b2 * b3;
-    product = first * second;
+  // f(k, 1/bk) for k = 0 to 3, in this order. Handed on one by one, the x87 unit keeps them in its
+  // registers; an array of them would be written to memory as well.
+  template <class F>
+  void eachReciprocal(F f) const {
     const T r = 1 / product;
     const T overFirst = second * r, overSecond = first * r;
-    of = {b1 * overFirst, b0 * overFirst, b3 * overSecond, b2 * overSecond};
+    f(0, b1 * overFirst);
+    f(1, b0 * overFirst);
+    f(2, b3 * overSecond);
+    f(3, b2 * overSecond);
+  }
+
+  std::array<T, 4> of() const {
+    std::array<T, 4> reciprocals;
+    eachReciprocal([&](int k, T r) { reciprocals[k] = r; });
+    return reciprocals;
   }
 };
-
-// On the x87 unit, where no product of four doubles leaves the range. A group counts as ordinary when its
-// product is within the range of floats, which is a cheap way to find zeros, infinities and NaNs.
-Block<Checked<F64x2>, 4> quotientsA50(const Block<F64x2, 4>& a, const Block<F64x2, 4>& b) {
-  const GroupReciprocal<Extended> group(toExtended(b[0][0]), toExtended(b[0][1]), toExtended(b[1][0]),
-                                        toExtended(b[1][1]));
-  const auto q = [&](int i) {
-    double result;
-    storeRounded(result, group.of[i] * toExtended(a[i / 2][i % 2]));
-    return result;
-  };
-  float product;
-  storeRounded(product, group.product);
-  const U64x2 special = splat(isZero(product) || !isFinite(product) ? ~uint64_t(0) : 0);
-  return {{{F64x2{q(0), q(1)}, special}, {F64x2{q(2), q(3)}, special}}};
-}
 
 Status ownDivElement_64f_A50(const double& a, const double& b, double& result) {
   const Extended x = toExtended(b);
   const bool ordinary = isFinite(b) && !isZero(b);
-  storeRounded(result, ordinary ? GroupReciprocal(x, x, x, x).of[0] * toExtended(a) : toExtended(a) / x);
+  storeRounded(result,
+               ordinary ? GroupReciprocal<Extended>{x, x, x, x}.of()[0] * toExtended(a) : toExtended(a) / x);
   return singularityIfZero(b);
+}
+
+// On the x87 unit, where no product of four doubles leaves the range. A group counts as ordinary when its
+// product is within the range of floats, which is a cheap way to find zeros, infinities and NaNs. The x87
+// unit reads and writes the arrays itself: through vector registers, every operand would take a detour
+// through memory. Computes and stores the ordinary groups from element i on, and returns the index of the
+// first other one.
+template <class C>
+[[gnu::noinline]] int ordinaryGroups(const C& arguments, int i) {
+  const C call = arguments;  // a copy that no store can alias
+  for (; i <= call.len - 4; i += 4) {
+    const double* b = call.src2 + i;
+    const GroupReciprocal<Extended> group{loadExtended(b), loadExtended(b + 1), loadExtended(b + 2),
+                                          loadExtended(b + 3)};
+    float product;
+    storeRounded(product, group.product);
+    if (isZero(product) || !isFinite(product)) break;
+    // Each dividend is read just before its own quotient is stored, so that dst may be either source.
+    const double* a = call.src1 + i;
+    double* q = call.dst1 + i;
+    group.eachReciprocal([&](int k, Extended r) { storeRounded(q + k, r * loadExtended(a + k)); });
+  }
+  return i;
 }
 
 // 2^-255.5 < |x| < 2^255.5: a product of four and its reciprocal are then both normal.
@@ -115,13 +132,13 @@ U64x2 outsideGroupRange(F64x2 x) { return wordOutside(abs(x), 0x2FF6A09F, 0x4FE6
 
 // The even and the odd elements of a block are a group each, side by side in the two lanes.
 Block<Checked<F64x2>, 8> reciprocalsA50(const Block<F64x2, 8>& x) {
-  const GroupReciprocal group(x[0], x[1], x[2], x[3]);
-  const auto pack = [&](int i) { return Checked<F64x2>{group.of[i], outsideGroupRange(x[i])}; };
+  const auto of = GroupReciprocal<F64x2>{x[0], x[1], x[2], x[3]}.of();
+  const auto pack = [&](int i) { return Checked<F64x2>{of[i], outsideGroupRange(x[i])}; };
   return {pack(0), pack(1), pack(2), pack(3)};
 }
 
 Status ownInvElement_64f_A50(const double& x, double& result) {
-  result = laneBits(outsideGroupRange(splat(x))) ? 1 / x : GroupReciprocal(x, x, x, x).of[0];
+  result = laneBits(outsideGroupRange(splat(x))) ? 1 / x : GroupReciprocal<double>{x, x, x, x}.of()[0];
   return x == 0 ? StatusSingularity : StatusNoError;
 }
 
@@ -142,8 +159,9 @@ Status KERNEL ownsDiv_32f_A24(const float* src1, const float* src2, float* dst, 
 }
 
 Status KERNEL ownsDiv_64f_A50(const double* src1, const double* src2, double* dst, int len) {
-  return blockKernel<FpEnvFlagsOnly, X87Precision64Mode, 4, quotientsA50, ownDivElement_64f_A50,
-                     Options{.name = ownErrorDiv_64f}>(src1, src2, dst, len);
+  constexpr auto groups = ordinaryGroups<decltype(callOf(src1, src2, dst, len))>;
+  return ownLoopKernel<FpEnvFlagsOnly, X87Precision64Mode, 4, groups, EveryElement<ownDivElement_64f_A50>,
+                       Options{.name = ownErrorDiv_64f}>(src1, src2, dst, len);
 }
 
 Status KERNEL ownsDiv_64f_A53(const double* src1, const double* src2, double* dst, int len) {

@@ -54,11 +54,11 @@ Status KERNEL ownsSqr_64f_A53(const double* src, double* dst, int len) {
 }
 
 Status KERNEL ownsAbs_32f_A24(const float* src, float* dst, int len) {
-  return plainKernel<FpEnvFlagsOnly, 8, magnitude<F32x4>>(src, dst, len);
+  return plainKernel<FpEnvFlagsOnly, 16, magnitude<F32x4>, aligned>(src, dst, len);
 }
 
 Status KERNEL ownsAbs_64f_A53(const double* src, double* dst, int len) {
-  return plainKernel<FpEnvFlagsOnly, 4, magnitude<F64x2>>(src, dst, len);
+  return plainKernel<FpEnvFlagsOnly, 8, magnitude<F64x2>, aligned>(src, dst, len);
 }
 
 }  // namespace mthvm

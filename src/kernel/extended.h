@@ -22,6 +22,21 @@ inline Extended toExtended(const double& x) {
   return result;
 }
 
+// The same for a double in an array, which need not be aligned to 8 bytes.
+struct Unaligned64 {
+  char bytes[8];
+};
+
+inline Extended loadExtended(const double* x) {
+  Extended result;
+  asm("fldl %1" : "=t"(result) : "m"(*reinterpret_cast<const Unaligned64*>(x)));
+  return result;
+}
+
+inline void storeRounded(double* destination, Extended x) {
+  asm("fstpl %0" : "=m"(*reinterpret_cast<Unaligned64*>(destination)) : "t"(x) : "st");
+}
+
 inline void storeRounded(float& destination, Extended x) {
   asm("fstps %0" : "=m"(destination) : "t"(x) : "st");
 }

@@ -87,6 +87,24 @@ inline void storePack(Complex64fc* to, Complex<F64x2> z) {
   storeAs<F64x2>(to + 1, _mm_unpackhi_pd(z.re, z.im));
 }
 
+// One element of floats as two doubles, widened on its way from memory.
+inline F64x2 loadWidened(const Complex32fc* from) {
+  F64x2 z;
+  // One instruction, which the compiler would split into a load and a conversion. Any alignment will do.
+  asm("cvtps2pd %1, %0" : "=x"(z) : "m"(*reinterpret_cast<const std::array<char, 8>*>(from)));
+  return z;
+}
+
+// Two elements of floats as the parts of doubles. Widened one by one and taken apart as doubles, they
+// take fewer shuffles than floats taken apart first.
+inline Complex<F64x2> loadWidenedPack(const Complex32fc* from) {
+  const F64x2 first = loadWidened(from), second = loadWidened(from + 1);
+  return {_mm_unpacklo_pd(first, second), _mm_unpackhi_pd(first, second)};
+}
+
+// The two elements of z rounded to floats, as they lie in memory.
+inline F32x4 narrowInterleaved(Complex<F64x2> z) { return _mm_unpacklo_ps(narrow(z.re), narrow(z.im)); }
+
 // ---- Lanes of a pack --------------------------------------------------------------------------------
 
 template <class V>

@@ -243,6 +243,24 @@ inline Status wideBlockKernel(const auto&... arguments) {
   return runKernel<Sse, X87, Width, formula, Detour, Detour, Options{.tailOneByOne = true}>(arguments...);
 }
 
+// A LaneKernel or BlockKernel whose ordinary blocks go through a loop of the kernel's own, where the
+// formula cannot take packs as they come. `blocks(call, i)` computes and stores the blocks of `Width`
+// elements from element i on, up to the first block that is to take the detour, and returns its index.
+template <SseForm Sse, X87Form X87, int Width, auto blocks, class Detour, Options options = Options{}>
+inline Status ownLoopKernel(const auto&... arguments) {
+  struct Owner;
+  const auto call = callOf(arguments...);
+  return guarded<Sse, X87>(call, [&] {
+    Status status = StatusNoError;
+    int i = 0;
+    for (; (i = blocks(call, i)) <= call.len - Width; i += Width) {
+      detour<Width, Detour, options, Owner>(call, i, Width, status);
+    }
+    if (i < call.len) detour<Width, Detour, options, Owner>(call, i, call.len - i, status);
+    return status;
+  });
+}
+
 // No fast loop: the arrays take the detour, in chunks of up to 32 elements.
 template <SseForm Sse, X87Form X87, int Width, class Detour, Options options = Options{}>
 inline Status chunkKernel(const auto&... arguments) {
