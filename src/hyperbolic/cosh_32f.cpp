@@ -73,11 +73,11 @@ Status ownCoshSpecial_32f(const float& x, float& result) {
 }  // namespace
 
 Status KERNEL ownsCosh_32f_A11(const float* src, float* dst, int len) {
-  return alignedKernel<16, coshA11, ownCoshScalar_32f>(src, dst, len);
+  return alignedKernel<8, coshA11, ownCoshScalar_32f>(src, dst, len);
 }
 
 Status KERNEL ownsCosh_32f_A21(const float* src, float* dst, int len) {
-  return alignedKernel<16, coshA21, ownCoshScalar_32f>(src, dst, len);
+  return alignedKernel<8, coshA21, ownCoshScalar_32f>(src, dst, len);
 }
 
 Status KERNEL ownsCosh_32f_A24(const float* src, float* dst, int len) {

@@ -66,7 +66,7 @@ Status KERNEL ownsSinh_32f_A11(const float* src, float* dst, int len) {
 }
 
 Status KERNEL ownsSinh_32f_A21(const float* src, float* dst, int len) {
-  return alignedKernel<16, sinhA21, ownSinhScalar_32f>(src, dst, len);
+  return alignedKernel<8, sinhA21, ownSinhScalar_32f>(src, dst, len);
 }
 
 Status KERNEL ownsSinh_32f_A24(const float* src, float* dst, int len) {

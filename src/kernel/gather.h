@@ -54,10 +54,11 @@ struct Rows<double> {
 
   F64x2 operator[](int c) const { return F64x2{row[0][c], row[1][c]}; }
 
-  // Columns c and c + 1, with one load from each row.
+  // Columns c and c + 1, each lane loaded straight into its place. From two whole loads and two unpacks the
+  // compiler made copies of the rows on the stack.
   std::array<F64x2, 2> twoColumns(int c) const {
-    const F64x2 a = _mm_loadu_pd(row[0] + c), b = _mm_loadu_pd(row[1] + c);
-    return {_mm_unpacklo_pd(a, b), _mm_unpackhi_pd(a, b)};
+    return {_mm_loadh_pd(_mm_load_sd(row[0] + c), row[1] + c),
+            _mm_loadh_pd(_mm_load_sd(row[0] + c + 1), row[1] + c + 1)};
   }
 
   template <int First, int Count>
