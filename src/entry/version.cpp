@@ -5,9 +5,13 @@
 namespace mthvm {
 namespace {
 
-// The numbers and texts of the release come from CMakeLists.txt.
+// The numbers and texts of the release come from CMakeLists.txt. Both records point to these same two
+// texts, and differ in their name alone.
+constexpr char versionText[] = MTHVM_VERSION;
+constexpr char buildDateText[] = MTHVM_DATE;
+
 constexpr VersionRecord recordNamed(const char* name) {
-  return {MTHVM_MAJOR, MTHVM_MINOR, MTHVM_PATCH, MTHVM_BUILD, "j4", name, MTHVM_VERSION, MTHVM_DATE};
+  return {MTHVM_MAJOR, MTHVM_MINOR, MTHVM_PATCH, MTHVM_BUILD, "j4", name, versionText, buildDateText};
 }
 
 constexpr VersionRecord extendedRecord = recordNamed("mthVM SSE4.1/4.2 (j4)+");
