@@ -234,6 +234,14 @@ inline Mask<V> notFinite(V x) {
   return magnitudeAbove(x, std::is_same_v<V, F32x4> ? 0x7F7FFFFF : 0x7FEFFFFF);
 }
 
+// The lanes that are not positive, normal and finite: zeros, subnormals, negative numbers, infinities and
+// NaNs.
+template <class V>
+inline Mask<V> notPositiveNormal(V x) {
+  constexpr bool single = std::is_same_v<V, F32x4>;
+  return wordOutside(x, single ? 0x00800000 : 0x00100000, single ? 0x7F7FFFFF : 0x7FEFFFFF);
+}
+
 // The lanes whose sign bit is set.
 template <class V>
 inline Mask<V> signMask(V x) {
