@@ -5,7 +5,7 @@
 #include "explog/exp_complex.h"
 #include "kernel/exp2_tables.h"
 #include "kernel/extended.h"
-#include "trig/sine_by_table.h"
+#include "kernel/sine_by_table.h"
 
 namespace mthvm {
 namespace {
