@@ -175,6 +175,10 @@ constexpr bool isZeroOrSubnormal(T x) {
   return magnitudeBits(x) <= Format<T>::fractionField;
 }
 template <Real T>
+constexpr bool isSubnormal(T x) {
+  return isZeroOrSubnormal(x) && !isZero(x);
+}
+template <Real T>
 constexpr bool hasSignBit(T x) {
   return signBit(x) != 0;
 }
