@@ -98,14 +98,12 @@ int exponentField(double positive) { return bits(positive) >> 52; }
 
 // sqrt(x^2 + y^2) for finite x >= y >= 0, x not zero.
 double scaledModulus(double x, double y) {
-  constexpr double splitter = 0x1p27 + 1;
   const int k = (exponentField(x) >= 25 ? 1025 : 1002) - exponentField(x);  // 2^k and 2^-k are both normal
   x *= powerOfTwo<double>(k);
   y *= powerOfTwo<double>(k);
 
-  const auto [xHigh, xLow] = splitRounded(x, splitter);
-  const auto [yHigh, yLow] =
-      exponentField(x) - exponentField(y) <= 6 ? splitRounded(y, splitter) : Pair{0.0, y};
+  const auto [xHigh, xLow] = withShortHead(x);
+  const auto [yHigh, yLow] = exponentField(x) - exponentField(y) <= 6 ? withShortHead(y) : Pair{0.0, y};
   const auto [squares, squaresError] = fastTwoSum(xHigh * xHigh, yHigh * yHigh);
   const auto [s, sLow] = fastTwoSum(squares, ((yHigh + y) * yLow + xLow * (x + xHigh)) + squaresError);
 
@@ -116,7 +114,7 @@ double scaledModulus(double x, double y) {
   const auto [u, halfInverse] = Root<double>{m * seed, 0.5 * seed}.refined().refined().refined();
 
   // In this order the terms cancel without a rounding error.
-  const auto [uHigh, uLow] = splitRounded(u, splitter);
+  const auto [uHigh, uLow] = withShortHead(u);
   const double residual = (((m - uHigh * uHigh) - 2 * uHigh * uLow) - uLow * uLow) + sLow * scale;
   return (u + residual * halfInverse) * powerOfTwo<double>(h) * powerOfTwo<double>(-k);
 }

@@ -43,18 +43,6 @@ inline U64x2 outsideExactRange(Complex<F64x2> z, Complex<F64x2> w, uint32_t last
   return (outside(z.re) | outside(z.im)) | (outside(w.re) | outside(w.im));
 }
 
-// The same number with at most 26 bits in its high part.
-template <class V>
-inline Pair<V> withShortHead(V x) {
-  return splitRounded(x, 0x1p27 + 1);
-}
-
-template <class V>
-inline Pair<V> withShortHead(Pair<V> x) {
-  const auto [head, rest] = withShortHead(x.high);
-  return {head, rest + x.low};
-}
-
 // ---- Outside that range: significands and exponents apart -------------------------------------------
 
 // significand * 2^exponent, with 1 <= |significand| < 2. A zero has an exponent below all others.

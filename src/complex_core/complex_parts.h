@@ -25,7 +25,6 @@ inline void raiseInexact() {
 inline Complex<Extended> extended(const Complex64fc& z) { return {toExtended(z.re), toExtended(z.im)}; }
 
 inline Complex64fc rounded(Extended re, Extended im) {
-  const auto isSubnormal = [](double x) { return isZeroOrSubnormal(x) && !isZero(x); };
   Complex64fc result;
   storeRounded(result.re, re);
   storeRounded(result.im, im);

@@ -1,7 +1,6 @@
 // e^x on doubles, as 2^m * w with w = 2^(j/N) * e^r and |r| <= ln 2/2N. The scale comes last, so that no
 // intermediate value is subnormal when the result is not.
 
-#include "explog/exp_64f_tables.h"
 #include "explog/exp_steps.h"
 #include "kernel/exp2_tables.h"
 #include "kernel/gather.h"
@@ -66,7 +65,7 @@ struct A53 {
                             0x1.fffffffffd97cp-2};
     const F64x2 r = (x - n * stepHigh) - n * stepLow;
     const F64x2 p = horner(r, c) * (r * r) + r;
-    const auto [high, low] = gather(Exp2Table64d, j);
+    const auto [high, low] = gather(Exp2CutTable65d, j);
     return (p * (high + low) + low) + high;
   }
 };

@@ -6,8 +6,8 @@
 #include "kernel/exact.h"
 #include "kernel/gather.h"
 #include "kernel/polynomial.h"
+#include "kernel/sine_tables.h"
 #include "kernel/skeletons.h"
-#include "trig/series_tables.h"
 
 namespace mthvm {
 

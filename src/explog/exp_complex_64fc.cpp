@@ -3,9 +3,9 @@
 #include "complex_core/complex_core.h"
 #include "complex_core/extended_math.h"
 #include "explog/exp_complex.h"
-#include "hyperbolic/near_overflow_tables.h"
+#include "kernel/exp2_tables.h"
 #include "kernel/extended.h"
-#include "trig/sine_by_table.h"
+#include "kernel/sine_by_table.h"
 
 namespace mthvm {
 namespace {

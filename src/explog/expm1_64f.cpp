@@ -1,7 +1,6 @@
 // e^x - 1 on doubles.
 
 #include "explog/expm1.h"
-#include "explog/expm1_tables.h"
 #include "kernel/exp2_tables.h"
 
 namespace mthvm {
@@ -13,7 +12,7 @@ constexpr struct Constants {
   static constexpr double stepHigh = 0x1.62e42fef8p-8, stepLow = 0x1.1cf79abc9e3b4p-43;
   static constexpr double c2 = 0x1.ffffffffffe5cp-2, c3 = 0x1.555555555541dp-3;
   static constexpr double c4 = 0x1.55555c2a9c0f3p-5, c5 = 0x1.1111168877f38p-7;
-  static constexpr auto& table = Expm1Table128d;
+  static constexpr auto& table = Exp2HalfTable128d;
 
   static F64x2 curvature(F64x2 r) { return (c5 * r + c4) * (r * r) + (c3 * r + c2); }
 } k;

@@ -196,7 +196,6 @@ Checked<Complex<F32x4>> lnOfPack(Complex<F32x4> z) {
 Status ownLnLanes_32fc(const Complex32fc& z, Complex32fc& result) {
   const Complex64fc w = ownClog({z.re, z.im});
   result = {float(w.re), float(w.im)};
-  const auto isSubnormal = [](float x) { return isZeroOrSubnormal(x) && !isZero(x); };
   if (isSubnormal(result.re) || isSubnormal(result.im)) {
     volatile float smallest = 0x1p-126f;
     smallest = smallest * smallest;  // for the underflow flag alone

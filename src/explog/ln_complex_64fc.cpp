@@ -5,10 +5,11 @@
 // two doubles from three-way splits of the parts.
 
 #include "complex_core/complex_core.h"
-#include "explog/complex_logarithm_tables.h"
 #include "explog/logarithm_tables.h"
+#include "kernel/atan_steps_tables.h"
 #include "kernel/exact.h"
 #include "kernel/gather.h"
+#include "kernel/ln_centres_tables.h"
 #include "kernel/polynomial.h"
 #include "kernel/skeletons.h"
 
@@ -108,7 +109,7 @@ F64x2 lnByTable257(const Parts& p) {
   const Binade b(s);
   const U64x2 k = U64x2(((highWords(s) & 0x000FF800) + 0x00000800) >> 12) & 0x1FF;
   const F64x2 centre = 1.0 + toReal(k) * 0x1p-8;  // from the index itself, in every mode
-  const auto [ln, reciprocal] = gather(ComplexLnTable257d, k);
+  const auto [ln, reciprocal] = gather(LnCentreTable257d, k);
   const F64x2 r = (b.mu - centre) * reciprocal;
   return horner(r, 0x1.5555856df3d52p-2, -0x1.0000180c4e9adp-1, 0x1.ffffffffff65dp-1) * r +
          (ln + b.e * 0x1.62e42fefa39efp-1);
@@ -239,7 +240,7 @@ F64x2 argA53(const Parts& p) {
   const F64x2 x = p.x(), y = p.y();
   const auto below = [&](double gamma) { return U64x2(I32x4(highWords(gamma * x)) < I32x4(highWords(y))); };
   const U64x2 j = splat(uint64_t(4)) + below(0.4375) + below(0.6875) + below(1.1875) + below(2.4375);
-  const auto [a, thetaHigh, thetaLow] = gather(ComplexArgTable5d, j & 7);
+  const auto [a, thetaHigh, thetaLow] = gather(AtanStepTable5d, j & 7);
   const U64x2 sel = U64x2(j != 0);  // the first row takes -x/y
 
   const auto [xHigh, xLow] = splitBits<27>(x);

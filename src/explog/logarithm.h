@@ -34,15 +34,6 @@ constexpr double LnCurvature65d[] = {-0x1.000b405a2836dp-3,
 
 // ---- The domain -------------------------------------------------------------------------------------
 
-template <class V>
-inline Mask<V> notPositiveNormal(V x) {
-  if constexpr (std::is_same_v<V, F32x4>) {
-    return wordOutside(x, 0x00800000, 0x7F7FFFFF);
-  } else {
-    return wordOutside(x, 0x00100000, 0x7FEFFFFF);
-  }
-}
-
 // To this test and the next function, a subnormal x is zero under denormals-are-zero.
 template <Real T>
 inline bool hasFiniteLog(const T& x) {

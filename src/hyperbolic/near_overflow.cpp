@@ -1,7 +1,7 @@
 #include "hyperbolic/near_overflow.h"
 
 #include "hyperbolic/addition.h"
-#include "hyperbolic/near_overflow_tables.h"
+#include "kernel/exp2_tables.h"
 #include "kernel/gather.h"
 
 namespace mthvm::hyperbolic {

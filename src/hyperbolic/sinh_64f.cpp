@@ -5,6 +5,7 @@
 #include "hyperbolic/piecewise.h"
 #include "hyperbolic/sinh_64f_tables.h"
 #include "kernel/exact.h"
+#include "kernel/exp2_tables.h"
 #include "kernel/extended.h"
 #include "kernel/gather.h"
 #include "kernel/skeletons.h"
@@ -83,8 +84,8 @@ Checked<F64x2> sinhA53(F64x2 x) {
   const auto [r, k] = reduce(a, a53.step);
   const U64x2 j = k & 63;
   const Halves scale = scalesOf<6>(k);
-  const auto [upHigh, upLow] = gather(SinhTable65d, j);
-  const auto [downHigh, downLow] = gather(SinhTable65d, 64 - j);
+  const auto [upHigh, upLow] = gather(Exp2CutTable65d, j);
+  const auto [downHigh, downLow] = gather(Exp2CutTable65d, 64 - j);
   const Halves<F64x2> high = {upHigh * scale.up, downHigh * scale.down};
   const Halves<F64x2> low = {upLow * scale.up, downLow * scale.down};
   const Halves<F64x2> y = {high.up + low.up, high.down + low.down};
@@ -101,7 +102,7 @@ Checked<F64x2> sinhA53(F64x2 x) {
 void ownSinhLarge_64f(const double& x, double& result) {
   const auto [r, k] = reduce(splat(abs(x)), a53.step);
   if (uint32_t(k[0]) <= 1022 * 64) return;  // the result of sinhA53 stands
-  const auto [high, low] = gather(SinhTable65d, k & 63);
+  const auto [high, low] = gather(Exp2CutTable65d, k & 63);
   const F64x2 expm1 = r + horner(r, a53.c5, a53.c4, a53.c3, a53.c2) * (r * r);
   const F64x2 half = ((expm1 * (high + low) + low) + high) * fromBits(bits(0.25) + octaves<6>(k));
   result = copySign(half[0] * 2.0, x);

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "invtrig/angles.h"
-#include "invtrig/atan_tables.h"
+#include "kernel/atan_steps_tables.h"
 #include "kernel/extended.h"
 #include "kernel/gather.h"
 #include "kernel/polynomial.h"
@@ -53,7 +53,7 @@ inline BreakPoint<F64x2> breakPointOf(F64x2 y, F64x2 x) {
   const auto above = [&](double ratio) { return greater(top, ratio * x); };
   const U64x2 atInfinity = above(39.0 / 16);
   const U64x2 row = 4 + (above(7.0 / 16) + above(11.0 / 16)) + (above(19.0 / 16) + atInfinity);
-  const auto [c, high, low] = gather(AtanReductionRows, row);
+  const auto [c, high, low] = gather(AtanStepTable5d, row);
   return {c, {high, low}, atInfinity};
 }
 

@@ -19,24 +19,17 @@ int exponentField(double x) { return magnitudeBits(x) >> Format<double>::fractio
 
 // ---- Sums with a high part of 26 bits: the product of two such parts is exact -----------------------
 
-Sum halves(double a) { return splitRounded(a, 0x1p27 + 1); }
-
-Sum shortened(Sum a) {
-  const auto [high, rest] = halves(a.high);
-  return {high, rest + a.low};
-}
-
 // a + c b, for a factor c of three bits.
 Sum plusMultiple(double a, double c, double b) {
-  const auto [bHigh, bLow] = halves(b);
+  const auto [bHigh, bLow] = withShortHead(b);
   const Sum product = fastTwoSum(c * bHigh, c * bLow);
   const Sum sum = twoSum(a, product.high);
-  return shortened({sum.high, sum.low + product.low});
+  return withShortHead(Sum{sum.high, sum.low + product.low});
 }
 
 // n/d, with 1/d = r (1 + e + e^2) for e = 1 - d r. Only the operands are short.
 Sum quotient(Sum n, Sum d) {
-  const double r = halves(1 / d.high).high;
+  const double r = withShortHead(1 / d.high).high;
   const double e = (1 - d.high * r) - d.low * r, rLow = ((e + 1) * e) * r;
   return fastTwoSum(r * n.high, (n.high * rLow + n.low * rLow) + n.low * r);
 }
@@ -48,7 +41,7 @@ Sum atanOfSmall(Sum argument, double square) {
   constexpr double series[] = {-0x1.029bd34239994p-4, 0x1.3ab7c1048afd1p-4,  -0x1.745be69cca475p-4,
                                0x1.c71c6f9b157d3p-4,  -0x1.2492492382a27p-3, 0x1.99999999991bbp-3,
                                -0x1.5555555555555p-2};
-  const Sum t = shortened(argument), p = halves(square * horner(square, series));
+  const Sum t = withShortHead(argument), p = withShortHead(square * horner(square, series));
   const Sum leading = twoSum(t.high, p.high * t.high);
   return {leading.high, (t.low + leading.low) + ((p.high * t.low + p.low * t.low) + p.low * t.high)};
 }
@@ -59,7 +52,7 @@ Sum atanOfRatio(double y, double x, double u) {
   const double scale = powerOfTwo<double>(std::clamp(Format<double>::bias - exponentField(y), -1022, 1022));
   y *= scale;
   x *= scale;
-  if (u < 0.125) return atanOfSmall(quotient(halves(y), halves(x)), u * u);
+  if (u < 0.125) return atanOfSmall(quotient(withShortHead(y), withShortHead(x)), u * u);
 
   // The break point is the middle of the half of a binade that holds u.
   const double c = fromBits(bits(clearLowBits<51>(u)) | uint64_t(1) << 50);

@@ -49,4 +49,17 @@ inline Pair<V> splitRounded(V x, T splitter) {
   return {high, x - high};
 }
 
+// A double as high + low, with high rounded to 26 bits, so that the product of two high parts is exact.
+template <class V>
+inline Pair<V> withShortHead(V x) {
+  return splitRounded(x, 0x1p27 + 1);
+}
+
+// The same of a pair: its low part joins the rest of the high one.
+template <class V>
+inline Pair<V> withShortHead(Pair<V> x) {
+  const auto [head, rest] = withShortHead(x.high);
+  return {head, rest + x.low};
+}
+
 }  // namespace mthvm

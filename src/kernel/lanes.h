@@ -175,6 +175,10 @@ constexpr bool isZeroOrSubnormal(T x) {
   return magnitudeBits(x) <= Format<T>::fractionField;
 }
 template <Real T>
+constexpr bool isSubnormal(T x) {
+  return isZeroOrSubnormal(x) && !isZero(x);
+}
+template <Real T>
 constexpr bool hasSignBit(T x) {
   return signBit(x) != 0;
 }
@@ -232,6 +236,14 @@ inline Mask<V> wordOutside(V x, uint32_t first, uint32_t last) {
 template <class V>
 inline Mask<V> notFinite(V x) {
   return magnitudeAbove(x, std::is_same_v<V, F32x4> ? 0x7F7FFFFF : 0x7FEFFFFF);
+}
+
+// The lanes that are not positive, normal and finite: zeros, subnormals, negative numbers, infinities and
+// NaNs.
+template <class V>
+inline Mask<V> notPositiveNormal(V x) {
+  constexpr bool single = std::is_same_v<V, F32x4>;
+  return wordOutside(x, single ? 0x00800000 : 0x00100000, single ? 0x7F7FFFFF : 0x7FEFFFFF);
 }
 
 // The lanes whose sign bit is set.

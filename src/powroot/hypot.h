@@ -47,7 +47,6 @@ Status hypotScaled(const T& x, const T& y, T& result) {
     return StatusNoError;
   }
 
-  constexpr double splitter = 0x1p27 + 1;
   const auto exponentOf = [](double positive) { return int(highWord(positive) >> 20) - 1023; };
   double a = abs(double(x)), b = abs(double(y));
   if (a < b) std::swap(a, b);
@@ -55,8 +54,8 @@ Status hypotScaled(const T& x, const T& y, T& result) {
   a *= powerOfTwo<double>(lift);
   b *= powerOfTwo<double>(lift);
 
-  const auto [aHigh, aLow] = splitRounded(a, splitter);
-  const auto [bHigh, bLow] = exponentOf(a) - exponentOf(b) > 6 ? Pair{0.0, b} : splitRounded(b, splitter);
+  const auto [aHigh, aLow] = withShortHead(a);
+  const auto [bHigh, bLow] = exponentOf(a) - exponentOf(b) > 6 ? Pair{0.0, b} : withShortHead(b);
   const double high = aHigh * aHigh + bHigh * bHigh, low = (aLow * (a + aHigh) + b * bLow) + bHigh * bLow;
 
   // The sum is 4^k times a number in [1, 4), whose leading bits choose the seed.
@@ -67,7 +66,7 @@ Status hypotScaled(const T& x, const T& y, T& result) {
   const auto [root, halfInverse] =
       CoupledRoots<double>::fromSeed(sum * down, seed).refined().refined().refined();
 
-  const auto [rootHigh, rootLow] = splitRounded(root, splitter);
+  const auto [rootHigh, rootLow] = withShortHead(root);
   const double residual =
       (((high * down - rootHigh * rootHigh) - (2 * rootHigh) * rootLow) - rootLow * rootLow) + low * down;
   result = T((root + residual * halfInverse) * powerOfTwo<double>(k) * powerOfTwo<double>(-lift));

@@ -4,9 +4,9 @@
 
 #include "kernel/exp2_tables.h"
 #include "kernel/gather.h"
+#include "kernel/ln_centres_tables.h"
 #include "kernel/polynomial.h"
 #include "powroot/pow.h"
-#include "powroot/pow_32f_tables.h"
 #include "powroot/pow_kernel.h"
 
 namespace mthvm {
@@ -33,7 +33,7 @@ using Widened = std::array<F64x2, 2>;
 Widened lnInDouble(F32x4 x) {
   const F32x4 m = significandOf(x);
   const U32x4 centre = (bits(m) + 0x4000) & ~0x7FFFu;
-  const auto rows = lookUpWidened(PowLnTable257d, (centre - bits(1.0f)) >> 15);
+  const auto rows = lookUpWidened(LnCentreTable257d, (centre - bits(1.0f)) >> 15);
   const F32x4 offset = m - fromBits(centre);  // exact
   const F32x4 n = toReal((bits(x) >> 23) - 127);
 

@@ -14,8 +14,6 @@
 namespace mthvm {
 namespace {
 
-U64x2 notPositiveNormal(F64x2 x) { return wordOutside(x, 0x00100000, 0x7FEFFFFF); }
-
 // ---- A50 and A53 ------------------------------------------------------------------------------------
 // x^y = 2^(y log2 x), with the logarithm and the product carried in two parts.
 

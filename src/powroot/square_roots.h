@@ -17,11 +17,6 @@ inline Mask<V> notBetween(V x, Scalar<V> first, Scalar<V> end) {
   return wordOutside(x, leadingWordOf(first), leadingWordOf(end) - 1);
 }
 
-template <class V>
-inline Mask<V> notPositiveNormal(V x) {
-  return notBetween(x, Format<V>::smallestNormal, Format<V>::infinity);
-}
-
 template <Real T>
 inline Status rootOfNegative(T& result) {
   result = Format<T>::defaultNan;

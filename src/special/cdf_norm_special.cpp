@@ -24,12 +24,6 @@ constexpr struct {
 template <class T>
 constexpr T lastBelowOne = std::is_same_v<T, float> ? 0x1.5ae1p2f : 0x1.095b059d67c4cp3;
 
-// x + low with a high part of 26 bits. The product of two such parts is exact.
-Double2 shortened(double x, double low = 0) {
-  const auto [high, rest] = splitRounded(x, 0x1p27 + 1);
-  return {high, rest + low};
-}
-
 Double2 product(Double2 a, Double2 b) {
   return {a.high * b.high, a.high * b.low + (a.low * b.low + a.low * b.high)};
 }
@@ -37,13 +31,13 @@ Double2 product(Double2 a, Double2 b) {
 // The polynomial of a row of CdfNormPieceTable. From degree 5 down, Horner's rule runs in pairs.
 Double2 evaluatePiece(const double (&row)[23], double a) {
   const auto [t, tError] = twoSum(a, row[0]);
-  const Double2 shortT = shortened(t, tError);
+  const Double2 shortT = withShortHead(Double2{t, tError});
   Double2 term = {hornerOver<22, 13>(t, row) * t, 0};
   for (int degree = 5;; --degree) {
     const auto [sum, error] = fastTwoSum(row[1 + 2 * degree], term.high);
     const double low = (error + term.low) + row[2 + 2 * degree];
     if (degree == 0) return fastTwoSum(sum, low);
-    term = product(shortT, shortened(sum, low));
+    term = product(shortT, withShortHead(Double2{sum, low}));
   }
 }
 
@@ -60,7 +54,7 @@ Scaled gaussian(double a) {
   constexpr double timesR2[] = {0x1.6c16a1c2a3ffdp-10, 0x1.111123aaf20d3p-7, 0x1.5555555558fccp-5,
                                 0x1.55555555548f8p-3, 0.5};
 
-  const Double2 square = product(shortened(a), shortened(a));
+  const Double2 square = product(withShortHead(a), withShortHead(a));
   const double high = square.high * -0.5, low = square.low * -0.5;
   const double n = roundToNearest(high * stepsPerUnit);
   const auto [partial, firstError] = twoSum(high - n * stepHigh, -n * stepLow);
@@ -68,12 +62,12 @@ Scaled gaussian(double a) {
 
   const double curve = horner(r, timesR2) * r * r;
   const auto [sum, error] = fastTwoSum(r, curve);
-  const Double2 expm1 = shortened(sum, error + (secondError + firstError));
+  const Double2 expm1 = withShortHead(Double2{sum, error + (secondError + firstError)});
 
   const auto [powerHigh, powerLow] = CdfNormExp2Table[int(n) & 63];
   const Double2 rise = product({powerHigh, powerLow}, expm1);
   const auto [power, powerError] = fastTwoSum(powerHigh, rise.high);
-  return {shortened(power, (powerError + rise.low) + powerLow), int(n) >> 6};
+  return {withShortHead(Double2{power, (powerError + rise.low) + powerLow}), int(n) >> 6};
 }
 
 Scaled upperTail(double a) {
@@ -82,7 +76,7 @@ Scaled upperTail(double a) {
   const Double2 fitted = evaluatePiece(CdfNormPieceTable[piece], a);
   if (piece < k.firstScaledPiece) return {fitted, 0};
   const auto [factor, exponent] = gaussian(a);
-  return {product(factor, shortened(fitted.high, fitted.low)), exponent};
+  return {product(factor, withShortHead(fitted)), exponent};
 }
 
 // For x from the last nonzero result to the last one below 1.
@@ -101,7 +95,7 @@ double evaluate(double x) {
   const double scale = powerOfTwo<double>(exponent + 200);
   const auto [sum, error] = fastTwoSum(tail.high * scale, tail.low * scale);
   if (x < k.lastWide) return sum * 0x1p-200;
-  const auto [high, low] = shortened(sum, error);
+  const auto [high, low] = withShortHead(Double2{sum, error});
   return high * 0x1p-200 + low * 0x1p-200;
 }
 

@@ -94,7 +94,7 @@ Pair<F64x2> ratioA53(F64x2 x) {
 Checked<F64x2> erfcA53(F64x2 x) {
   const Pair<F64x2> ratio = ratioA53(x);
   const auto [scale, j, q] = signedGaussian(x);
-  const auto [powerHigh, powerLow] = gather(ErfcExp2HiLoTable, j);
+  const auto [powerHigh, powerLow] = gather(Exp2HalfTable128d, j);
   const auto [high, low] = product(ratio, {powerHigh, q * (powerHigh + powerLow) + powerLow});
 
   // A small result is scaled only after the sum: its low part alone could underflow.

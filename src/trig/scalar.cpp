@@ -2,7 +2,8 @@
 
 #include "trig/scalar.h"
 
-#include "trig/sine_by_table.h"
+#include "kernel/sine_by_table.h"
+#include "trig/series_tables.h"
 #include "trig/special.h"
 
 namespace mthvm {

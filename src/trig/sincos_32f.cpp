@@ -1,10 +1,10 @@
 // Sin, Cos, SinCos and CIS on floats. The levels differ up to 10000; beyond, all reduce exactly.
 
+#include "kernel/sine_by_table.h"
 #include "kernel/skeletons.h"
 #include "trig/cis.h"
 #include "trig/scalar.h"
 #include "trig/sine_by_half_turns.h"
-#include "trig/sine_by_table.h"
 #include "trig/special.h"
 
 namespace mthvm {

@@ -1,8 +1,8 @@
 // Sin, Cos, SinCos and CIS on doubles, at A53: every argument by table.
 
+#include "kernel/sine_by_table.h"
 #include "kernel/skeletons.h"
 #include "trig/cis.h"
-#include "trig/sine_by_table.h"
 #include "trig/special.h"
 
 namespace mthvm {

@@ -6,9 +6,9 @@
 // polynomial `sine`.
 #pragma once
 
+#include "kernel/angle_reduction.h"
 #include "kernel/packs.h"
 #include "kernel/polynomial.h"
-#include "trig/reduction.h"
 
 namespace mthvm {
 

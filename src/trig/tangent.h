@@ -1,9 +1,9 @@
 // The two vector methods for the tangent.
 #pragma once
 
+#include "kernel/angle_reduction.h"
 #include "kernel/packs.h"
 #include "kernel/polynomial.h"
-#include "trig/reduction.h"
 
 namespace mthvm {
 

@@ -58,6 +58,12 @@ def split(x, *roundings):
     return parts
 
 
+def power_of_two_near(x, boundary=mpf(1.5)):
+    """A power of two with the sign of x: the next larger one if |x| is above `boundary` times the smaller."""
+    fraction, exponent = mp.frexp(abs(x))
+    return mp.sign(x) * mp.ldexp(1, exponent if 2 * fraction > boundary else exponent - 1)
+
+
 def float_bits(x):
     return struct.unpack("<I", struct.pack("<f", float(to_float(x))))[0]
 

@@ -1,4 +1,4 @@
-from tablegen import mp, mpf, split, table, to_bits, to_double, toward_zero, write
+from tablegen import mp, mpf, table, write
 
 
 def powers(steps):
@@ -7,9 +7,6 @@ def powers(steps):
 
 write(
     table("Exp2Table129d", "double", powers(128), "2^(j/128), but the last row is the first again."),
-    table("SinhTable65d", "double",
-          [split(p, lambda x: to_bits(x, 45, toward_zero), to_double) for p in powers(64)],
-          "2^(j/64) as high + low, with high cut to 45 bits. The last row is the first again."),
     table("SinhSmallTable32d", "double", [[mp.cosh(mpf(i) / 32), mp.sinh(mpf(i) / 32)] for i in range(32)],
           "cosh(i/32) and sinh(i/32)."),
 )

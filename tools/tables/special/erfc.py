@@ -50,7 +50,4 @@ write(
           "c0 to c12 of a polynomial in a - node for erfc(a) e^(a^2), and padding."),
     table("ErfcTableA53", "double", [with_two_split(quarter(k, 13)) for k in range(28)],
           "The same of degree 13: c0 low, c0 high, c1 low, c1 high, c2 to c13. The high parts have 21 bits."),
-    table("ErfcExp2HiLoTable", "double",
-          [split(mp.power(2, mpf(j) / 128), partial(to_bits, count=26), to_double) for j in range(128)],
-          "2^(j/128) = high + low, with 26 bits in the high part."),
 )

@@ -1,18 +1,5 @@
 from fitting import interpolate
-from tablegen import mp, mpf, split, table, to_bits, to_double, to_float, toward_zero, write
-
-
-def power_of_two_near(x, boundary=mpf(1.5)):
-    """A power of two with the sign of x: the next larger one if |x| is above `boundary` times the smaller."""
-    fraction, exponent = mp.frexp(abs(x))
-    return mp.sign(x) * mp.ldexp(1, exponent if 2 * fraction > boundary else exponent - 1)
-
-
-def sine_rows(steps, rounded, rounded_low, boundary=mpf(1.5)):
-    for j in range(steps):
-        angle = mpf(2 * j) / steps
-        yield (split(mp.sinpi(angle), rounded, rounded_low) +
-               split(mp.cospi(angle), lambda c: power_of_two_near(c, boundary), rounded))
+from tablegen import mp, mpf, power_of_two_near, split, table, to_bits, to_double, to_float, write
 
 
 def regular_tangent(j, steps, has_pole):
@@ -48,13 +35,6 @@ def taylor_tangent_rows():
 
 
 write(
-    table("TrigTable256f", "float", sine_rows(256, to_float, to_float, mpf(1.414)),
-          """sin a and cos a at a = j pi/128, each as high + low. The high part of the cosine is a power of
-          two."""),
-    table("TrigTable512d", "double", sine_rows(512, to_double, lambda low: to_bits(low, 24, toward_zero)),
-          "The same at a = j pi/256."),
-    table("SinCosTable64d", "double", sine_rows(64, to_double, lambda low: to_bits(low, 24)),
-          "The same at a = j pi/32."),
     table("TanTable128f", "float", fitted_tangent_rows(128, 4, to_float),
           """tan(j pi/128 + r) = p/(c - r) + t + s r + q2 r^2 + q3 r^3 + q4 r^4 for |r| <= pi/256, where c is
           the distance to the pole and p is 1 near it, else 0. A row is c (high, low), p, t (high, low), s (a

@@ -1,9 +1,9 @@
 // The vector reductions of an angle: by a short multiple of a constant in parts, and exactly at any size.
 #pragma once
 
+#include "kernel/angle_reduction_tables.h"
 #include "kernel/exact.h"
 #include "kernel/gather.h"
-#include "trig/reduction_tables.h"
 
 namespace mthvm {
 

@@ -5,10 +5,10 @@
 // The cosine is the sine a quarter of the table further on.
 #pragma once
 
+#include "kernel/angle_reduction.h"
 #include "kernel/packs.h"
 #include "kernel/polynomial.h"
-#include "trig/reduction.h"
-#include "trig/series_tables.h"
+#include "kernel/sine_tables.h"
 
 namespace mthvm {
 
