@@ -142,14 +142,15 @@ struct Stage {
   }
 
  private:
+  // Each vector of the copy is written by one store, so that the formula's loads of it are served from
+  // that store, and do not wait for it to reach the cache as they would after a store of each element.
   void copyIn(In (&to)[Width], const In* from) const {
-    if (call.len < Width) {
-      const auto filler = splat(Scalar<In>(LaneFiller));
-      for (unsigned i = 0; i + sizeof filler <= sizeof to; i += sizeof filler) {
-        storeAs(reinterpret_cast<char*>(to) + i, filler);
-      }
+    const auto filler = std::bit_cast<__m128i>(splat(Scalar<In>(LaneFiller)));
+    const int bytes = call.len * int(sizeof(In));
+    for (int i = 0; i < int(sizeof to); i += sizeof filler) {
+      storeAs(reinterpret_cast<char*>(to) + i,
+              loadFirstBytes(reinterpret_cast<const char*>(from) + i, bytes - i, filler));
     }
-    copyElements(to, from);
   }
 
   template <class T>

@@ -61,6 +61,16 @@ inline void storeAs(void* to, const From& value) {
   __builtin_memcpy(to, &value, sizeof value);
 }
 
+// The `bytes` bytes at `from`, a whole number of 32-bit lanes, with the lanes beyond taken from `filler`.
+// It reads no byte past them, at any alignment, and moves the bits as they are.
+inline __m128i loadFirstBytes(const void* from, int bytes, __m128i filler) {
+  const auto* x = static_cast<const char*>(from);
+  if (bytes >= 16) return loadAs<__m128i>(x);
+  if (bytes < 8) return bytes == 4 ? _mm_insert_epi32(filler, loadAs<int>(x), 0) : filler;
+  const __m128i low = _mm_blend_epi16(filler, _mm_loadl_epi64(static_cast<const __m128i*>(from)), 0x0F);
+  return bytes == 8 ? low : _mm_insert_epi32(low, loadAs<int>(x + 8), 2);
+}
+
 inline F32x4 loadPack(const float* from) { return _mm_loadu_ps(from); }
 inline F64x2 loadPack(const double* from) { return _mm_loadu_pd(from); }
 

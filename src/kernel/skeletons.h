@@ -37,7 +37,8 @@ struct Options {
 
 // ---- Detours ----------------------------------------------------------------------------------------
 // `prepare` does the vector work on a staged call, and returns a bit for each element that is to go to
-// `routine` afterwards.
+// `routine` afterwards. A detour is `perLane` where a lane that the formula does not flag keeps the
+// formula's value, whatever the other lanes hold.
 
 // No vector work: the routine computes every element.
 template <auto special>
@@ -54,6 +55,7 @@ struct EveryElement {
 template <auto formula, auto special = nullptr>
 struct SpecialLanes {
   static constexpr auto routine = special;
+  static constexpr bool perLane = true;
 
   template <int Width, class C>
   static unsigned prepare(const C& call) {
@@ -77,6 +79,7 @@ struct SpecialLanes {
 template <auto formula, auto wide, auto special = nullptr>
 struct WideLanes {
   static constexpr auto routine = special;
+  static constexpr bool perLane = true;
 
   template <int Width, class C>
   static unsigned prepare(const C& call) {
@@ -183,7 +186,8 @@ template <SseForm Sse, X87Form X87, int Width, auto formula, class Redo, class E
           Options options = Options{}>
 inline Status runKernel(const auto&... arguments) {
   struct Owner;
-  const auto call = callOf(arguments...);
+  using C = decltype(callOf(arguments...));
+  const C call = callOf(arguments...);
   return guarded<Sse, X87>(call, [&] {
     Status status = StatusNoError;
     int i = 0;
@@ -194,6 +198,11 @@ inline Status runKernel(const auto&... arguments) {
     }
     for (; (i = ordinaryBlocks<Width, formula>(call, i)) <= call.len - Width; i += Width) {
       detour<Width, Redo, options, Owner>(call, i, Width, status);
+    }
+    // The whole packs of the tail give the detour's results without a copy, as long as none is flagged.
+    // Only the elements from the first flagged pack on take the detour, which reports as it did.
+    if constexpr (Width > C::lanes && requires { requires Ends::perLane; } && takesPacks<formula, C>) {
+      if (call.len - i >= C::lanes) i = ordinaryBlocks<C::lanes, formula>(call, i);
     }
     for (const int step = options.tailOneByOne ? 1 : call.len - i; i < call.len; i += step) {
       detour<Width, Ends, options, Owner>(call, i, step, status);
