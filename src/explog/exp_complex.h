@@ -73,11 +73,9 @@ inline Pair<F64x2> sineNear(const Rows<double>& row, const EighthTurns& t, F64x2
   const F64x2 cosine = cosLow + cosHigh;
   const F64x2 a = cosHigh * t.w, b = cosLow * t.w;  // cosHigh is a power of two
   const F64x2 s1 = sinHigh + a, s2 = s1 + b;
-  const F64x2 tail =
-      ((((((t.wLow * (cosine - t.w * sinHigh) + sinLow) + ((sinHigh - s1) + a)) + ((s1 - s2) + b)) +
-         cosine * sinMinusW) +
-        sinHigh * cosMinusOne));
-  return {s2, tail};
+  const F64x2 e1 = (sinHigh - s1) + a, e2 = (s1 - s2) + b;  // the errors of the two additions
+  const F64x2 slope = t.wLow * (cosine - t.w * sinHigh);
+  return {s2, ((((slope + sinLow) + e1) + e2) + cosine * sinMinusW) + sinHigh * cosMinusOne};
 }
 
 // cos y and sin y, each as head + tail.
