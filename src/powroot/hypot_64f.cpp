@@ -51,6 +51,10 @@ Status ownHypotSpecial_64f(const double& x, const double& y, double& result) {
     const int k = std::clamp(exponent, -1022, 1022);
     const double down = powerOfTwo<double>(-k);
     result = oneLane(hypotA53, x * down, y * down) * powerOfTwo<double>(k);
+    if (result == Format<double>::infinity &&
+        hypotFitsLargest(std::max(abs(x), abs(y)), std::min(abs(x), abs(y)))) {
+      result = Format<double>::largest;
+    }
   }
   return StatusNoError;
 }

@@ -44,10 +44,14 @@ template <auto formula, int lift = 1>
 constexpr auto ownSqrtSpecial_32f = sqrtSpecial<float, formula, lift>;
 constexpr auto ownSqrtSpecial_64f = sqrtSpecial<double, sqrtInHardware<F64x2>>;
 
+// A block with a special lane goes to the routine element by element. Since the formula and the routine
+// give a positive normal number the same result, the elements after the last block take the formula a
+// vector at a time, and only their special lanes the routine: a short call costs no more than its vectors.
 template <int Width, auto formula, int lift = 1>
 Status sqrtKernel(const float* src, float* dst, int len) {
-  return blockKernel<FpEnvStandard, X87MaskAll, Width, formula, ownSqrtSpecial_32f<formula, lift>,
-                     Options{.name = ownErrorSqrt_32f}>(src, dst, len);
+  constexpr auto special = ownSqrtSpecial_32f<formula, lift>;
+  return runKernel<FpEnvStandard, X87MaskAll, Width, formula, EveryElement<special>,
+                   SpecialLanes<formula, special>, Options{.name = ownErrorSqrt_32f}>(src, dst, len);
 }
 
 }  // namespace

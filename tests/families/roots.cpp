@@ -244,6 +244,9 @@ double hypotAllowance(const Trial& trial, double usual) {
   return inRange || !trial.function.isIn("A11") ? usual : Inf;
 }
 
+constexpr Environment nearestAndUpward[] = {{}, RoundingUp},
+                      towardZero[] = {RoundingDown, RoundingTowardZero};
+
 const Describe hypot({
     .name = "Hypot",
     .types = "32f 64f",
@@ -272,6 +275,13 @@ const Describe hypot({
             {"64f", {0x1p-1074, 0x1p-1074}, {0x1p-1074}},
             {"64f", {DBL_MAX, 1}, {DBL_MAX}},
             {"64f", {DBL_MAX, DBL_MAX}, {Inf}},
+            // The root is DBL_MAX less 2^-52 ulp: rounded upward it is DBL_MAX, not infinity.
+            {"64f", {0x1.ffffffffffffep+1023, -0x1.ffffffffffffep+997}, {DBL_MAX}, 0, nearestAndUpward},
+            {"64f",
+             {0x1.ffffffffffffep+997, 0x1.ffffffffffffep+1023},
+             {0x1.ffffffffffffep+1023},
+             0,
+             towardZero},
         },
 });
 
