@@ -3,6 +3,7 @@
 #pragma once
 
 #include "explog/exp_64f_tables.h"
+#include "explog/exp_steps.h"
 #include "kernel/exact.h"
 #include "kernel/gather.h"
 #include "kernel/polynomial.h"
@@ -41,10 +42,10 @@ struct ExpSteps {
   explicit ExpSteps(F64x2 x) {
     constexpr double perUnit = 0x1.71547652b82fep6, high = 0x1.62e42fefap-7, low = 0x1.cf79abc9e3b3ap-46;
     const F64x2 n = roundToNearest(x * perUnit);
-    const U64x2 steps = toInt(n);
     r = (x - n * high) - n * low;
-    j = steps & 63;
-    scale = fromBits(((((steps & 0xFFFFFFFF) >> 6) + 1023) & 0x7FF) << 52);
+    const Steps<F64x2> steps = splitSteps<64>(n);
+    j = steps.j;
+    scale = steps.scale;
   }
 };
 

@@ -1,8 +1,8 @@
 // e^z of complex floats, four elements at a time: e^x (cos y + i sin y).
 
 #include "complex_core/complex_core.h"
+#include "explog/exp_32f.h"
 #include "explog/exp_complex.h"
-#include "kernel/exp2_tables.h"
 
 namespace mthvm {
 namespace {
@@ -19,22 +19,13 @@ Status ownExpElement_32fc(const Complex32fc& z, Complex32fc& result) {
 // Both parts are limited: |x| <= 87.3365479, where e^x is normal, and |y| <= 10000, where k pi/2 in four
 // parts leaves an accurate w.
 
-F32x4 expOfReal(F32x4 x) {
-  constexpr float perUnit = 0x1.715476p7f, high = 0x1.63p-8f, low = -0x1.bd0106p-20f;  // 128/ln 2, ln 2/128
-  const F32x4 n = roundToNearest(x * perUnit);
-  const U32x4 steps = toInt(n);
-  const F32x4 r = (x - n * high) - n * low;
-  const auto [power, powerLow] = gather(Exp2Table128f, steps & 127);
-  return (power * (0.5f * (r * r) + (powerLow + r)) + power) * fromBits(((steps >> 7) + 127) << 23);
-}
-
 Checked<Complex<F32x4>> expA21(Complex<F32x4> z) {
   constexpr float perUnit = 0x1.45f306p-1f;  // 2/pi
   constexpr float quarter[] = {0x1.92p0f, 0x1.fb4p-12f, 0x1.444p-24f, 0x1.68c234p-39f};
   constexpr float sinSeries[] = {-0x1.9943ep-13f, 0x1.11073ap-7f, -0x1.555546p-3f};
   constexpr float cosSeries[] = {0x1.99eb9cp-16f, -0x1.6c0c34p-10f, 0x1.55554ap-5f, -0.5f};
 
-  const F32x4 e = expOfReal(z.re);
+  const F32x4 e = exp32f::evaluateA24(exp32f::reduce(z.re));
   const F32x4 k = roundToNearest(z.im * perUnit);
   const U32x4 quadrant = toInt(k);
   const F32x4 three = ((z.im - k * quarter[0]) - k * quarter[1]) - k * quarter[2];

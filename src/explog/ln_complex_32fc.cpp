@@ -5,6 +5,7 @@
 
 #include "complex_core/complex_core.h"
 #include "explog/complex_logarithm_tables.h"
+#include "kernel/angles.h"
 #include "kernel/gather.h"
 #include "kernel/polynomial.h"
 #include "kernel/skeletons.h"
@@ -96,12 +97,6 @@ F32x4 lnNearOneA24(const Squares& q) {
 // With x = |re| and y = |im|, the angle theta = arg(x + iy) in [0, pi/2] is atan of a quotient in [-1, 1]
 // plus an offset. Then re < 0 gives pi - theta, and the sign of im that of the result.
 
-F32x4 toQuadrant(F32x4 theta, Complex<F32x4> z, float pi) {
-  const U32x4 negative = signMask(z.re);
-  theta = select(negative, pi - theta, theta);
-  return fromBits(bits(theta) | signBit(z.im));
-}
-
 // Two intervals: y <= x gives atan(y/x), y > x gives pi/2 + atan(-x/y).
 struct Octant {
   F32x4 n, d, offset;
@@ -111,7 +106,7 @@ struct Octant {
     const U32x4 steep = y > x;
     n = select(steep, -x, y);
     d = select(steep, y, x);
-    offset = keepWhere(steep, splat(0x1.921fb6p0f));
+    offset = keepWhere(steep, splat(HalfPi<F32x4>.high));
   }
 };
 
@@ -121,7 +116,7 @@ F32x4 argA21(Complex<F32x4> z) {
   const Octant o(z);
   const F32x4 t = o.n / o.d, t2 = t * t, t4 = t2 * t2;
   const F32x4 theta = (t2 * horner(t4, odd) + horner(t4, even)) * t + o.offset;
-  return toQuadrant(theta, z, 0x1.921fb6p1f);
+  return intoQuadrant(theta, z.im, z.re);
 }
 
 F32x4 argA11(Complex<F32x4> z) {
@@ -130,7 +125,7 @@ F32x4 argA11(Complex<F32x4> z) {
   const F32x4 t = o.n * (r * (2.0f - o.d * r)), t2 = t * t, t4 = t2 * t2;
   const F32x4 theta =
       (t2 * (-0x1.4d5146p-2f + -0x1.649040p-5f * t4) + (0x1.ffe28ap-1f + 0x1.3c9036p-3f * t4)) * t + o.offset;
-  return toQuadrant(theta, z, 0x1.921fb6p1f);
+  return intoQuadrant(theta, z.im, z.re);
 }
 
 // Five intervals, centred on the angles 0, atan(1/2), pi/4, atan 2 and pi/2; the offsets are in two parts,
@@ -170,7 +165,7 @@ F32x4 argA24(Complex<F32x4> z) {
   const F32x4 p = (0x1.5c2652p-4f * t4 + 0x1.995476p-3f) * t4 + (-0x1.1e9c9cp-3f * t4 + -0x1.5554d8p-2f) * t2;
   const F32x4 piLowNegated = keepWhere(signMask(z.re), splat(0x1.5777a6p-20f));
   const F32x4 theta = (((piLowNegated + (offsetLow + tl)) + p * th) + th) + offsetHigh;
-  return toQuadrant(theta, z, 0x1.921fc0p1f);
+  return intoQuadrant(theta, z.im, z.re, 0x1.921fc0p1f);  // pi to 19 bits
 }
 
 // ---- The levels ---------------------------------------------------------------------------------------

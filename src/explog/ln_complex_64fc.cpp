@@ -6,6 +6,7 @@
 
 #include "complex_core/complex_core.h"
 #include "explog/logarithm_tables.h"
+#include "kernel/angles.h"
 #include "kernel/atan_steps_tables.h"
 #include "kernel/exact.h"
 #include "kernel/gather.h"
@@ -15,8 +16,6 @@
 
 namespace mthvm {
 namespace {
-
-constexpr double pi = 0x1.921fb54442d18p1, halfPi = 0x1.921fb54442d18p0;
 
 // ---- |z|^2 --------------------------------------------------------------------------------------------
 
@@ -171,12 +170,7 @@ F64x2 reciprocalSeed(F64x2 d) {
   return fromBits(U64x2(word) << 32 & 0xFFFFFFFF00000000);
 }
 
-// theta in [0, pi/2] as the angle of (x, y) in the first quadrant; then re < 0 gives pi - theta and the
-// sign of im that of the result.
-F64x2 toQuadrant(F64x2 theta, Complex<F64x2> z) {
-  theta = select(signMask(z.re), pi - theta, theta);
-  return fromBits(bits(theta) | signBit(z.im));
-}
+// theta in [0, pi/2] is the angle of (|re|, |im|); intoQuadrant makes it that of z.
 
 // Two intervals: y <= x gives atan(y/x), y > x gives pi/2 + atan(-x/y). An odd polynomial in t.
 template <class Quotient, auto& odd, auto& even>
@@ -185,8 +179,9 @@ F64x2 argByOctant(const Parts& p, Quotient quotient) {
   const U64x2 steep = greater(y, x);
   const F64x2 n = select(steep, -x, y), d = select(steep, y, x);
   const F64x2 t = n * quotient(d, reciprocalSeed(d)), t2 = t * t, t4 = t2 * t2;
-  const F64x2 theta = (horner(t4, odd) * t2 + horner(t4, even)) * t + keepWhere(steep, splat(halfPi));
-  return toQuadrant(theta, p.z);
+  const F64x2 theta =
+      (horner(t4, odd) * t2 + horner(t4, even)) * t + keepWhere(steep, splat(HalfPi<F64x2>.high));
+  return intoQuadrant(theta, p.z.im, p.z.re);
 }
 
 constexpr double atanOddA26[] = {-0x1.c95b5ab286a02p-10, -0x1.f791909cb44c4p-6, -0x1.56fcd7489159ap-4,
@@ -263,7 +258,7 @@ F64x2 argA53(const Parts& p) {
 
   const F64x2 rho = keepWhere(signMask(p.z.re), splat(-piLow));
   const F64x2 theta = (((q * tau) + ((tLow + thetaLow) + rho)) + tHigh) + thetaHigh;
-  return toQuadrant(theta, p.z);
+  return intoQuadrant(theta, p.z.im, p.z.re);
 }
 
 // ---- The levels ---------------------------------------------------------------------------------------

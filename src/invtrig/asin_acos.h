@@ -9,7 +9,7 @@
 // degree, in how they come by the root, and in whether they carry low parts.
 #pragma once
 
-#include "invtrig/angles.h"
+#include "kernel/angles.h"
 #include "kernel/polynomial.h"
 #include "kernel/skeletons.h"
 

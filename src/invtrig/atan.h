@@ -5,7 +5,7 @@
 // have four or five, and add atan c in two parts.
 #pragma once
 
-#include "invtrig/angles.h"
+#include "kernel/angles.h"
 #include "kernel/atan_steps_tables.h"
 #include "kernel/extended.h"
 #include "kernel/gather.h"

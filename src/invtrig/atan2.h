@@ -22,12 +22,6 @@ inline Mask<V> operandsOutside(V y, V x, Scalar<V> first, Scalar<V> end) {
 inline U32x4 extremeOperands(F32x4 y, F32x4 x) { return operandsOutside(y, x, 0x1p-125f, 0x1p123f); }
 inline U64x2 extremeOperands(F64x2 y, F64x2 x) { return operandsOutside(y, x, 0x1p-1020, 0x1p993); }
 
-// The angle of (x, y) from that of (|x|, |y|), which must not carry a sign.
-template <class V>
-inline V intoQuadrant(V angle, V y, V x, Scalar<V> pi = Pi<V>.high) {
-  return flipSign(flipSign(angle, signBit(x)) + keepWhere(less(x, 0.0f), splat(pi)), signBit(y));
-}
-
 // The same for the angle atan c + t + series. The low part of pi joins the other small terms.
 // Next to underflow the sum can be negative when rounding down, hence abs.
 template <class V>

@@ -1,7 +1,9 @@
-// Multiples of pi: the nearest number, and the nearest to what that leaves.
+// Multiples of pi, each the nearest number and the nearest to what that leaves, and the angle of a point
+// from that of its mirror image in the first quadrant.
 #pragma once
 
 #include "kernel/exact.h"
+#include "kernel/lanes.h"
 
 namespace mthvm {
 
@@ -24,5 +26,11 @@ template <class V>
 constexpr auto Pi = Angles<Scalar<V>>::pi;
 template <class V>
 constexpr auto HalfPi = Angles<Scalar<V>>::halfPi;
+
+// The angle of (x, y) from that of (|x|, |y|), which must not carry a sign.
+template <class V>
+inline V intoQuadrant(V angle, V y, V x, Scalar<V> pi = Pi<V>.high) {
+  return flipSign(flipSign(angle, signBit(x)) + keepWhere(less(x, 0.0f), splat(pi)), signBit(y));
+}
 
 }  // namespace mthvm
