@@ -16,7 +16,7 @@ using namespace hyperbolic;
 U32x4 beyondOctaves(F32x4 x) { return magnitudeAbove(x, bits(lastByOctaves) - 1); }
 
 // A quartic in r, with cosh y in its even coefficients and sinh y in the odd ones.
-// Worst error 380 ulp.
+// Worst error 381 ulp.
 Checked<F32x4> coshA11(F32x4 x) {
   constexpr float odd[] = {0x1.599a5cp-3f, 0x1.fff792p-1f}, even[] = {0x1.59472ap-5f, 0x1.fff65ep-2f};
   const auto [r, k] = reduce(abs(x), wholeOctave);
@@ -25,7 +25,7 @@ Checked<F32x4> coshA11(F32x4 x) {
   return {horner(r, horner(r2, even) * y.cosh(), horner(r2, odd) * y.sinh(), y.cosh()), beyondOctaves(x)};
 }
 
-// Worst error 1.6 ulp.
+// Worst error 1.85 ulp.
 Checked<F32x4> coshA21(F32x4 x) {
   const auto [r, k] = reduce(abs(x), wholeOctave);
   const Halves y = halvesOfOctaves(k);

@@ -13,7 +13,7 @@ using namespace hyperbolic;
 
 // ---- A11 --------------------------------------------------------------------------------------------
 
-// sinh(y + r) = sinh y + r cosh y, in steps of ln 2/64. Worst error 300 ulp.
+// sinh(y + r) = sinh y + r cosh y, in steps of ln 2/64. Worst error 313 ulp.
 Checked<F32x4> sinhA11(F32x4 x) {
   constexpr float step = 0x1.62e43p-7f;
   constexpr float lastFast = 0x1.65a46ap6f;  // 89.4105606: up to here e^y/2 is finite
@@ -33,7 +33,7 @@ Status ownSinhSpecial_32f_A11(const float& x, float& result) {
 
 // ---- A21 --------------------------------------------------------------------------------------------
 
-// Worst error 1.9 ulp.
+// Worst error 2.03 ulp.
 Checked<F32x4> sinhA21(F32x4 x) {
   const auto [r, k] = reduce(abs(x), wholeOctave);
   const Halves y = halvesOfOctaves(k);

@@ -25,7 +25,7 @@ Bits<V> rowOf(const double (&)[Length][Columns], V a) {
 // ---- Floats -----------------------------------------------------------------------------------------
 
 // Infinities are taken as the saturation, and a NaN passes through, so no lane is special.
-// Worst errors 2729 ulp at A11, 1.1 at A21 and 0.51 at A24.
+// Worst errors 2731 ulp at A11, 1.03 at A21 and 0.52 at A24.
 template <const auto& table, int IntervalBits, int Degree>
 F32x4 tanhOfFloats(F32x4 x) {
   const F32x4 a = min(splat(saturation<F32x4>), abs(x));
