@@ -13,7 +13,7 @@ need() {
   for package in "$@"; do
     query=$package
     [[ $package == *:* ]] || query=$package:$(dpkg --print-architecture)
-    # A package for every architecture is known only as :all.
+    # A package that is the same for every architecture answers only to :all.
     [[ $(dpkg-query -W -f '${Status}\n' "$query" "${package%:*}:all" 2>/dev/null) == *'ok installed'* ]] ||
       missing+=("$package")
   done
@@ -34,7 +34,7 @@ need() {
   say "Installing ${missing[*]}"
   local command
   for command in "${commands[@]}"; do
-    # The command is split into its words.
+    # $command unquoted: its words are the arguments.
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive $command >/dev/null || fail "$advice"
   done
 }
