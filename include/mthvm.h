@@ -240,8 +240,8 @@ Status MTHVM_CALL mthsLn_64f_A26(const double* src, double* dst, int len);
 Status MTHVM_CALL mthsLn_64f_A50(const double* src, double* dst, int len);
 Status MTHVM_CALL mthsLn_64f_A53(const double* src, double* dst, int len);
 
-/* Log10: the common logarithm. The warnings and special values are those of Ln, but of the NaNs only
- * 64f_A53 returns a signalling one bit for bit.
+/* Log10: the common logarithm. The warnings and special values are those of Ln, but of the real names only
+ * 64f_A53 returns a NaN argument bit for bit, also a signalling one.
  * A result of mthsLog10_32f_A11 can depend, within the bound, on its neighbours in the array. */
 Status MTHVM_CALL mthsLog10_32f_A11(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsLog10_32f_A21(const float* src, float* dst, int len);
@@ -296,9 +296,9 @@ Status MTHVM_CALL mthsLog10_64fc_A53(const Complex64fc* src, Complex64fc* dst, i
 /* Sqrt: the square root.
  * Real: StatusDomain and a NaN for x < 0. sqrt(-0) = -0. A24 and all three 64f names are correctly rounded.
  * Complex: the root whose real part is not negative; its imaginary part has the sign of that of z, zeros
- * included. Infinities and NaNs as in C99 Annex G, and no warnings. On 64fc an infinite real part keeps a
- * NaN imaginary part bit for bit, also a signalling one. The complex names do not mask SSE exceptions: one
- * that the caller has unmasked can trap. */
+ * included. Infinities and NaNs as in C99 Annex G, and no warnings. On 64fc, sqrt(+-inf + i NaN) hands the
+ * NaN on bit for bit, also a signalling one (as the real part for -inf); 32fc quiets it. The complex names
+ * do not mask SSE exceptions: one that the caller has unmasked can trap. */
 Status MTHVM_CALL mthsSqrt_32f_A11(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsSqrt_32f_A21(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsSqrt_32f_A24(const float* src, float* dst, int len);

@@ -1,5 +1,6 @@
 // A signalling NaN in any argument or part comes back quiet, as IEEE 754 arithmetic gives it, unless the
-// header says that the name hands it on; the family then says for which arguments.
+// header says that the name hands it on; the family then says for which arguments, and there every NaN of
+// the result is one of the arguments, bit for bit.
 
 #include <algorithm>
 #include <cfloat>
@@ -54,9 +55,11 @@ TEST_P(SignallingNaNs, ComeBackQuietUnlessTheHeaderSaysOtherwise) {
       for (const Environment environment : place < 0 ? std::span(everyMode) : std::span(everyMode, 1)) {
         const Results y = evaluate(f, samples, environment).results[at];
         for (int i = 0; i < f.resultCount(); ++i) {
-          ASSERT_TRUE(!signals(y[i]) || (handsOn && handsOn(x) && isAnArgument(y[i], x)))
+          const bool handedOn = handsOn && handsOn(x);
+          ASSERT_TRUE(handedOn ? y[i] == y[i] || isAnArgument(y[i], x) : !signals(y[i]))
               << describe(f, x, y, environment) << ": part " << i << " has the bits 0x" << std::hex
-              << std::bit_cast<uint64_t>(y[i]) << ", a signalling NaN, at place " << std::dec << place;
+              << std::bit_cast<uint64_t>(y[i]) << (handedOn ? ", not a NaN argument's" : ", a signalling NaN")
+              << ", at place " << std::dec << place;
         }
       }
     }
