@@ -260,7 +260,10 @@ Status MTHVM_CALL mthsLog1p_64f_A53(const double* src, double* dst, int len);
  * e^(x + 0i) overflows without a warning. No other warnings: underflow gives zeros or subnormal parts
  * quietly. Infinities and NaNs follow C99 Annex G; where y is zero the imaginary part is y, with its sign.
  * A result of mthsExp_64fc_A50 or mthsExp_64fc_A26 can depend, within the bound, on its neighbours in the
- * array: a block of four in which some |y| exceeds 65536 reduces all its y exactly. */
+ * array: a block of four in which some |y| exceeds 65536 reduces all its y exactly.
+ * mthsExp_32fc_* and mthsExp_64fc_A53 compute with the caller's SSE exception masks, so an exception unmasked
+ * there can trap: inexact in nearly every call, invalid for a NaN or infinite part, denormal for a subnormal
+ * one, overflow and underflow where a step leaves the range. Divide-by-zero never traps. */
 Status MTHVM_CALL mthsExp_32fc_A11(const Complex32fc* src, Complex32fc* dst, int len);
 Status MTHVM_CALL mthsExp_32fc_A21(const Complex32fc* src, Complex32fc* dst, int len);
 Status MTHVM_CALL mthsExp_32fc_A24(const Complex32fc* src, Complex32fc* dst, int len);
@@ -278,7 +281,9 @@ Status MTHVM_CALL mthsLn_64fc_A50(const Complex64fc* src, Complex64fc* dst, int 
 Status MTHVM_CALL mthsLn_64fc_A53(const Complex64fc* src, Complex64fc* dst, int len);
 
 /* Log10 of a complex number: log10 |z| + i arg(z) log10 e, with arg(z) in [-pi, pi]. No warnings, also at
- * zero, where the real part is -inf. Infinities and NaNs follow the rules of C99 Annex G for clog. */
+ * zero, where the real part is -inf. Infinities and NaNs follow the rules of C99 Annex G for clog.
+ * MXCSR is left alone, and on 64fc a subnormal part of a result raises underflow and inexact there: either
+ * can trap if unmasked. */
 Status MTHVM_CALL mthsLog10_32fc_A11(const Complex32fc* src, Complex32fc* dst, int len);
 Status MTHVM_CALL mthsLog10_32fc_A21(const Complex32fc* src, Complex32fc* dst, int len);
 Status MTHVM_CALL mthsLog10_32fc_A24(const Complex32fc* src, Complex32fc* dst, int len);
@@ -425,7 +430,9 @@ Status MTHVM_CALL mthsPowx_64fc_A53(const Complex64fc* src, Complex64fc y, Compl
 /* Sin: the sine.
  * Real: StatusDomain for an infinity, which gives a NaN.
  * Complex: StatusOverflow when a part of the result is infinite and both parts of the argument are finite and
- * nonzero, so none for 0 + 1000i. Infinities and NaNs follow C99 Annex G, without a warning. */
+ * nonzero, so none for 0 + 1000i. Infinities and NaNs follow C99 Annex G, without a warning. The complex
+ * names leave MXCSR alone and raise flags there: overflow and inexact for |Im z| >= 2048, inexact for a real
+ * z, underflow and inexact for a subnormal part of a result. Any of these three can trap if unmasked. */
 Status MTHVM_CALL mthsSin_32f_A11(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsSin_32f_A21(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsSin_32f_A24(const float* src, float* dst, int len);
@@ -439,7 +446,7 @@ Status MTHVM_CALL mthsSin_64fc_A26(const Complex64fc* src, Complex64fc* dst, int
 Status MTHVM_CALL mthsSin_64fc_A50(const Complex64fc* src, Complex64fc* dst, int len);
 Status MTHVM_CALL mthsSin_64fc_A53(const Complex64fc* src, Complex64fc* dst, int len);
 
-/* Cos: the cosine. The warnings and special values are those of Sin. */
+/* Cos: the cosine. The warnings, special values and traps are those of Sin. */
 Status MTHVM_CALL mthsCos_32f_A11(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsCos_32f_A21(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsCos_32f_A24(const float* src, float* dst, int len);
@@ -473,7 +480,9 @@ Status MTHVM_CALL mthsCIS_64fc_A53(const double* src, Complex64fc* dst, int len)
 
 /* Tan: the tangent.
  * Real: StatusDomain for an infinity, which gives a NaN. No finite argument lies at a pole or overflows.
- * Complex: no warnings. Infinities and NaNs follow C99 Annex G. */
+ * Complex: no warnings. Infinities and NaNs follow C99 Annex G. MXCSR is left alone, and underflow and
+ * inexact are raised there for |Im z| >= 512 and for a subnormal part of a result: either can trap if
+ * unmasked. */
 Status MTHVM_CALL mthsTan_32f_A11(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsTan_32f_A21(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsTan_32f_A24(const float* src, float* dst, int len);
@@ -569,7 +578,10 @@ Status MTHVM_CALL mthsArg_64fc_A53(const Complex64fc* src, double* dst, int len)
  * StatusOverflow for a finite real x with |x| above 89.4159851 (32f) or 710.47586007394386 (64f).
  * cosh(+-inf) = +inf, without a warning.
  * A complex argument gives StatusOverflow when both its parts are finite and nonzero and the result has an
- * infinite part: an overflow on the real axis is not reported. Special values are those of C99 Annex G. */
+ * infinite part: an overflow on the real axis is not reported. Special values are those of C99 Annex G.
+ * The complex names leave MXCSR alone and raise flags there: overflow and inexact for |Re z| >= 2048,
+ * inexact for an imaginary z, underflow and inexact for a subnormal part of a result. Any of these three
+ * can trap if unmasked. */
 Status MTHVM_CALL mthsCosh_32f_A11(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsCosh_32f_A21(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsCosh_32f_A24(const float* src, float* dst, int len);
@@ -585,7 +597,7 @@ Status MTHVM_CALL mthsCosh_64fc_A53(const Complex64fc* src, Complex64fc* dst, in
 
 /* Sinh: the hyperbolic sine.
  * StatusOverflow as for Cosh, also for complex arguments. sinh(+-0) = +-0, and sinh(+-inf) = +-inf without
- * a warning. Complex special values are those of C99 Annex G. */
+ * a warning. Complex special values are those of C99 Annex G, and the traps those of Cosh. */
 Status MTHVM_CALL mthsSinh_32f_A11(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsSinh_32f_A21(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsSinh_32f_A24(const float* src, float* dst, int len);
@@ -601,7 +613,9 @@ Status MTHVM_CALL mthsSinh_64fc_A53(const Complex64fc* src, Complex64fc* dst, in
 
 /* Tanh: the hyperbolic tangent. No warnings.
  * tanh(+-0) = +-0 and tanh(+-inf) = +-1. Complex special values are those of C99 Annex G, also where later
- * editions of C differ: tanh(+-0 + i inf) and tanh(+-0 + i NaN) are NaN + i NaN. */
+ * editions of C differ: tanh(+-0 + i inf) and tanh(+-0 + i NaN) are NaN + i NaN. The complex names leave
+ * MXCSR alone, and underflow and inexact are raised there for |Re z| >= 512 and for a subnormal part of a
+ * result: either can trap if unmasked. */
 Status MTHVM_CALL mthsTanh_32f_A11(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsTanh_32f_A21(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsTanh_32f_A24(const float* src, float* dst, int len);
@@ -618,7 +632,9 @@ Status MTHVM_CALL mthsTanh_64fc_A53(const Complex64fc* src, Complex64fc* dst, in
 /* Acosh: the inverse hyperbolic cosine.
  * A real x < 1 gives a NaN and StatusDomain. acosh(1) = +0 and acosh(+inf) = +inf.
  * A complex argument gives the principal value, with the cut and the special values of C99 Annex G, and
- * no warning. That holds also where later editions of C differ: acosh(+-0 + i NaN) is NaN + i NaN. */
+ * no warning. That holds also where later editions of C differ: acosh(+-0 + i NaN) is NaN + i NaN.
+ * MXCSR is left alone, and on 64fc a subnormal part of a result raises underflow and inexact there: either
+ * can trap if unmasked. */
 Status MTHVM_CALL mthsAcosh_32f_A11(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsAcosh_32f_A21(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsAcosh_32f_A24(const float* src, float* dst, int len);
@@ -634,7 +650,8 @@ Status MTHVM_CALL mthsAcosh_64fc_A53(const Complex64fc* src, Complex64fc* dst, i
 
 /* Asinh: the inverse hyperbolic sine. No warnings.
  * asinh(+-0) = +-0 and asinh(+-inf) = +-inf.
- * A complex argument gives the principal value, with the cuts and the special values of C99 Annex G. */
+ * A complex argument gives the principal value, with the cuts and the special values of C99 Annex G. The
+ * traps are those of Acosh. */
 Status MTHVM_CALL mthsAsinh_32f_A11(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsAsinh_32f_A21(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsAsinh_32f_A24(const float* src, float* dst, int len);
@@ -653,7 +670,7 @@ Status MTHVM_CALL mthsAsinh_64fc_A53(const Complex64fc* src, Complex64fc* dst, i
  * the domain errors of each whole block of 8 floats or 4 doubles are reported before its poles, so a
  * block that holds both leaves StatusSingularity. At A53 the last bit can depend on a neighbour.
  * A complex argument gives the principal value, with the cuts and the special values of C99 Annex G, and
- * no warning, not even at the poles +-1. */
+ * no warning, not even at the poles +-1. The traps are those of Acosh. */
 Status MTHVM_CALL mthsAtanh_32f_A11(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsAtanh_32f_A21(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsAtanh_32f_A24(const float* src, float* dst, int len);

@@ -86,6 +86,7 @@ const Describe realAbs({
     .everyday = {everyday},
     .bounds = {{"*", 0}},
     .guards = {{"*", Guard::FlagsOnly}},
+    .traps = {{"*", EverySseException}},
     .cases =
         {
             {"*", {-0.0}, {0.0}, 0, everyMode},

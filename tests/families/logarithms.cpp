@@ -128,6 +128,7 @@ const Describe complexLog10({
     .hard = hardComplex,
     .bounds = {{"*", 0.6}},
     .guards = {{"*", Guard::Untouched}},
+    .traps = {{"64fc", Underflow | Inexact}},
     .cases =
         {
             {"*", {1, 0.0}, {0.0, 0.0}},

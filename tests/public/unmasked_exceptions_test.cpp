@@ -1,0 +1,85 @@
+// A caller that unmasks an SSE exception sees a trap only where the family's names say they may trap.
+
+#include <setjmp.h>
+#include <signal.h>
+
+#include "harness/each_name.h"
+#include "harness/samples.h"
+
+namespace harness {
+namespace {
+
+SUITE_OVER_EACH_NAME(Traps);
+
+sigjmp_buf landing;
+
+void onTrap(int, siginfo_t*, void*) { siglongjmp(landing, 1); }
+
+// Catches the traps of its lifetime. After one, the floating-point state is the test's own again.
+struct TrapCatcher {
+  struct sigaction previous;
+  uint32_t mxcsr;
+  uint16_t x87Control;
+
+  TrapCatcher() {
+    struct sigaction action = {};
+    action.sa_sigaction = onTrap;
+    action.sa_flags = SA_SIGINFO | SA_NODEFER;
+    sigaction(SIGFPE, &action, &previous);
+    asm volatile("stmxcsr %0; fnstcw %1" : "=m"(mxcsr), "=m"(x87Control));
+  }
+  ~TrapCatcher() { sigaction(SIGFPE, &previous, nullptr); }
+
+  // Whether the call traps.
+  bool traps(Environment environment, const Function& f, Buffers& buffers, int len) {
+    if (sigsetjmp(landing, 1) == 0) {
+      callIn(environment, f, buffers.arrays(), len);
+      return false;
+    }
+    asm volatile("fninit; fldcw %0; ldmxcsr %1" : : "m"(x87Control), "m"(mxcsr) : "memory");
+    return true;
+  }
+};
+
+constexpr const char* exceptionNames[] = {"invalid",  "denormal",  "divide-by-zero",
+                                          "overflow", "underflow", "inexact"};
+
+// The arguments of the first trap, alone if one traps alone; or empty.
+std::string firstTrap(TrapCatcher& catcher, const Function& f, const Samples& samples,
+                      Environment environment) {
+  constexpr size_t Run = 16;  // a call: blocks and a tail
+  for (size_t first = 0; first < samples.size(); first += Run) {
+    const std::span run = std::span(samples).subspan(first, std::min(Run, samples.size() - first));
+    Buffers buffers(f, run);
+    if (!catcher.traps(environment, f, buffers, run.size())) continue;
+    for (const Arguments& x : run) {
+      Buffers one(f, std::span(&x, 1));
+      if (catcher.traps(environment, f, one, 1)) return toText(std::span(x).first(f.argumentCount()));
+    }
+    return "an element of a run";
+  }
+  return "";
+}
+
+TEST_P(Traps, OnlyWhereTheFamilySays) {
+  const unsigned mayTrap = settingOf(f, familyOf(f).traps, 0u);
+  Samples samples = hostileSamples(f, 320);
+  const Samples broad = broadSamples(f, scaled(64));
+  samples.insert(samples.end(), broad.begin(), broad.end());
+
+  TrapCatcher catcher;
+  for (int bit = 0; bit < 6; ++bit) {
+    if (mayTrap & (1u << bit)) continue;
+    for (Environment unmasked : everyMode) {
+      unmasked.mxcsr &= ~(0x80u << bit);
+      if (const std::string culprit = firstTrap(catcher, f, samples, unmasked); !culprit.empty()) {
+        ADD_FAILURE() << "traps on " << exceptionNames[bit] << " at " << culprit << std::hex << " with MXCSR "
+                      << unmasked.mxcsr;
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace harness
