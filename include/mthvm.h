@@ -12,7 +12,8 @@
  *            over the whole range of arguments, unless a family says otherwise below. The bounds hold
  *            when rounding to nearest. The functions follow the caller's rounding mode, flush-to-zero
  *            and denormals-are-zero; under those the error can be a few times the bound, and more
- *            next to underflow.
+ *            next to underflow. Those are the settings of MXCSR; the elements that a family computes
+ *            on the x87 unit follow the rounding and precision of the x87 control word instead.
  *
  * Arrays     `len` counts elements. No alignment is needed. A destination may be the very same array
  *            as a source of the same element type, and must not overlap it in any other way.
@@ -127,7 +128,8 @@ Status MTHVM_CALL mthsMulByConj_64fc_A53(const Complex64fc* src1, const Complex6
 /* Div: src1 / src2.
  * Real: StatusSingularity for a zero divisor, except with a NaN dividend at A11, A21 and A53, or an infinite
  * one at A53. Overflow gives no warning. A24 and A53 are correctly rounded. At A26 and A50 the last bits can
- * depend on neighbouring elements.
+ * depend on neighbouring elements. At 32f_A11 and 32f_A21 a divisor below 2^-126 or from 2^126 on in
+ * magnitude is divided on the x87 unit, and rounded as its control word says, not as MXCSR does.
  * Complex: StatusOverflow when finite operands give an infinite part. Division by zero gives no warning;
  * zeros and infinities follow C99 Annex G. A11 and A26, however, use the plain formula: they never warn, and
  * are right only while its products neither overflow nor underflow. */
@@ -152,7 +154,8 @@ Status MTHVM_CALL mthsDiv_64fc_A53(const Complex64fc* src1, const Complex64fc* s
 
 /* Inv: 1 / x.
  * StatusSingularity for a zero; overflow gives no warning. A24 and A53 are correctly rounded. At A26 and A50
- * the last bits can depend on neighbouring elements. */
+ * the last bits can depend on neighbouring elements. At 32f_A11 and 32f_A21 an x below 2^-126 or from 2^126
+ * on in magnitude is divided on the x87 unit, and rounded as its control word says, not as MXCSR does. */
 Status MTHVM_CALL mthsInv_32f_A11(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsInv_32f_A21(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsInv_32f_A24(const float* src, float* dst, int len);
@@ -228,7 +231,8 @@ Status MTHVM_CALL mthsExpm1_64f_A53(const double* src, double* dst, int len);
 /* Ln: the natural logarithm.
  * A real zero of either sign gives -inf and StatusSingularity, a negative x (also -inf) a NaN and
  * StatusDomain. ln(+inf) = +inf, without a warning.
- * The bound of mthsLn_32f_A11 is 8400 ulp; it exceeds 2^13 only near x = 0.78. */
+ * The bound of mthsLn_32f_A11 is 8400 ulp; it exceeds 2^13 only near x = 0.78. mthsLn_64f_A26 takes the
+ * logarithm of a subnormal x on the x87 unit, rounded as its control word says, not as MXCSR does. */
 Status MTHVM_CALL mthsLn_32f_A11(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsLn_32f_A21(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsLn_32f_A24(const float* src, float* dst, int len);
@@ -237,7 +241,10 @@ Status MTHVM_CALL mthsLn_64f_A50(const double* src, double* dst, int len);
 Status MTHVM_CALL mthsLn_64f_A53(const double* src, double* dst, int len);
 
 /* Log10: the common logarithm. The warnings and special values are those of Ln.
- * A result of mthsLog10_32f_A11 can depend, within the bound, on its neighbours in the array. */
+ * A result of mthsLog10_32f_A11 can depend, within the bound, on its neighbours in the array: a block of 8
+ * that holds a zero, subnormal, negative, infinite or NaN element is computed whole on the x87 unit, and
+ * so is a subnormal x in mthsLog10_64f_A26. Those results are rounded as the x87 control word says, not
+ * as MXCSR does. */
 Status MTHVM_CALL mthsLog10_32f_A11(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsLog10_32f_A21(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsLog10_32f_A24(const float* src, float* dst, int len);
@@ -260,7 +267,10 @@ Status MTHVM_CALL mthsLog1p_64f_A53(const double* src, double* dst, int len);
  * e^(x + 0i) overflows without a warning. No other warnings: underflow gives zeros or subnormal parts
  * quietly. Infinities and NaNs follow C99 Annex G; where y is zero the imaginary part is y, with its sign.
  * A result of mthsExp_64fc_A50 or mthsExp_64fc_A26 can depend, within the bound, on its neighbours in the
- * array: a block of four in which some |y| exceeds 65536 reduces all its y exactly.
+ * array: a block of four in which some |y| exceeds 65536 reduces all its y exactly. Their elements with
+ * |x| above 708.39 or a part that is not finite are computed on the x87 unit, in 64-bit precision but
+ * rounded as the x87 control word says, not as MXCSR does: rounding down, an overflow gives DBL_MAX and
+ * no warning.
  * mthsExp_32fc_* and mthsExp_64fc_A53 compute with the caller's SSE exception masks, so an exception unmasked
  * there can trap: inexact in nearly every call, invalid for a NaN or infinite part, denormal for a subnormal
  * one, overflow and underflow where a step leaves the range. Divide-by-zero never traps. */
@@ -533,7 +543,8 @@ Status MTHVM_CALL mthsAcos_64fc_A50(const Complex64fc* src, Complex64fc* dst, in
 Status MTHVM_CALL mthsAcos_64fc_A53(const Complex64fc* src, Complex64fc* dst, int len);
 
 /* Atan: the arc tangent, in [-pi/2, pi/2]. Never a warning.
- * Real: atan(+-inf) = +-pi/2. In mthsAtan_32f_A21 an infinity can change the last bits of its neighbours.
+ * Real: atan(+-inf) = +-pi/2. In mthsAtan_32f_A21 an infinity can change the last bits of its neighbours:
+ * their block of 8 is computed on the x87 unit, and rounded as its control word says, not as MXCSR does.
  * Complex: as for Asin. The poles +-i give an infinite imaginary part, also without a warning. */
 Status MTHVM_CALL mthsAtan_32f_A11(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsAtan_32f_A21(const float* src, float* dst, int len);

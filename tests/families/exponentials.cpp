@@ -64,6 +64,7 @@ const Describe complexExp({
     .guards = {{"32fc 64fc_A53", Guard::FlagsOnly}},
     .traps = {{"32fc 64fc_A53", EverySseException & ~DivideByZero}},
     .positional = "64fc_A50 64fc_A26",
+    .followsX87 = "64fc_A50 64fc_A26",
     .warnings = {StatusOverflow},
     .cases =
         {

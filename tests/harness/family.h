@@ -105,6 +105,7 @@ struct Family {
   std::vector<For<unsigned>> traps;         // the SseExceptions that may trap when the caller unmasks them
   std::vector<For<const char*>> nameTexts;  // other than the empty text
   const char* positional = "";              // the names whose results may depend on their neighbours
+  const char* followsX87 = "";              // and on the rounding and precision of the x87 control word
   const char* reportsOutOfOrder = "";       // the names that do not report a block in index order
   std::vector<Status> warnings;             // all that it can return
   std::vector<Case> cases;
