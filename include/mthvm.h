@@ -272,8 +272,9 @@ Status MTHVM_CALL mthsLog1p_64f_A53(const double* src, double* dst, int len);
  * rounded as the x87 control word says, not as MXCSR does: rounding down, an overflow gives DBL_MAX and
  * no warning.
  * mthsExp_32fc_* and mthsExp_64fc_A53 compute with the caller's SSE exception masks, so an exception unmasked
- * there can trap: inexact in nearly every call, invalid for a NaN or infinite part, denormal for a subnormal
- * one, overflow and underflow where a step leaves the range. Divide-by-zero never traps. */
+ * there can trap: inexact in nearly every call, invalid for a NaN part (at 32fc_A11 and 32fc_A21 only for a
+ * signalling one), denormal for a subnormal part, overflow and underflow where a step leaves the range.
+ * Divide-by-zero never traps. */
 Status MTHVM_CALL mthsExp_32fc_A11(const Complex32fc* src, Complex32fc* dst, int len);
 Status MTHVM_CALL mthsExp_32fc_A21(const Complex32fc* src, Complex32fc* dst, int len);
 Status MTHVM_CALL mthsExp_32fc_A24(const Complex32fc* src, Complex32fc* dst, int len);

@@ -41,7 +41,8 @@ enum SseException : unsigned {
   Overflow = 0x08,
   Underflow = 0x10,
   Inexact = 0x20,
-  EverySseException = 0x3F
+  EverySseException = 0x3F,
+  SignallingInvalid = 0x40  // invalid, but only where an argument is a signalling NaN
 };
 
 // A special value: the results bit for bit, and the status. Both are rounded to the names' precision.

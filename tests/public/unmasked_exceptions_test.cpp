@@ -3,6 +3,10 @@
 #include <setjmp.h>
 #include <signal.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdio>
+
 #include "harness/each_name.h"
 #include "harness/samples.h"
 
@@ -44,6 +48,21 @@ struct TrapCatcher {
 constexpr const char* exceptionNames[] = {"invalid",  "denormal",  "divide-by-zero",
                                           "overflow", "underflow", "inexact"};
 
+// The arguments, with the bits of a NaN, since a signalling one traps where a quiet one may not.
+std::string argumentsText(const Function& f, const Arguments& x) {
+  std::string text;
+  for (int part = 0; part < f.argumentCount(); ++part) {
+    char buffer[40];
+    if (std::isnan(x[part]))
+      std::snprintf(buffer, sizeof buffer, "NaN 0x%016llx",
+                    (unsigned long long)std::bit_cast<uint64_t>(x[part]));
+    else
+      std::snprintf(buffer, sizeof buffer, "%a", x[part]);
+    text += (part == 0 ? "" : ", ") + std::string(buffer);
+  }
+  return text;
+}
+
 // The arguments of the first trap, alone if one traps alone; or empty.
 std::string firstTrap(TrapCatcher& catcher, const Function& f, const Samples& samples,
                       Environment environment) {
@@ -54,7 +73,7 @@ std::string firstTrap(TrapCatcher& catcher, const Function& f, const Samples& sa
     if (!catcher.traps(environment, f, buffers, run.size())) continue;
     for (const Arguments& x : run) {
       Buffers one(f, std::span(&x, 1));
-      if (catcher.traps(environment, f, one, 1)) return toText(std::span(x).first(f.argumentCount()));
+      if (catcher.traps(environment, f, one, 1)) return argumentsText(f, x);
     }
     return "an element of a run";
   }
@@ -67,17 +86,35 @@ TEST_P(Traps, OnlyWhereTheFamilySays) {
   const Samples broad = broadSamples(f, scaled(64));
   samples.insert(samples.end(), broad.begin(), broad.end());
 
+  // Where invalid traps only for a signalling NaN, it must not trap for the other arguments.
+  Samples quiet = samples;
+  std::erase_if(quiet, [&](const Arguments& x) {
+    for (int part = 0; part < f.argumentCount(); ++part)
+      if (std::isnan(x[part]) && (std::bit_cast<uint64_t>(x[part]) & 0x0008000000000000) == 0) return true;
+    return false;
+  });
+
   TrapCatcher catcher;
   for (int bit = 0; bit < 6; ++bit) {
     if (mayTrap & (1u << bit)) continue;
+    const bool onlySignalling = bit == 0 && (mayTrap & SignallingInvalid);
     for (Environment unmasked : everyMode) {
       unmasked.mxcsr &= ~(0x80u << bit);
-      if (const std::string culprit = firstTrap(catcher, f, samples, unmasked); !culprit.empty()) {
+      if (const std::string culprit = firstTrap(catcher, f, onlySignalling ? quiet : samples, unmasked);
+          !culprit.empty()) {
         ADD_FAILURE() << "traps on " << exceptionNames[bit] << " at " << culprit << std::hex << " with MXCSR "
                       << unmasked.mxcsr;
         break;
       }
     }
+  }
+
+  // All six unmasked, and all but inexact: a name that may trap on none of them traps nowhere.
+  for (const uint32_t mxcsr : {0x0000u, 0x1000u}) {
+    const unsigned unmasked = ~mxcsr >> 7 & EverySseException;
+    if (mayTrap & unmasked) continue;
+    if (const std::string culprit = firstTrap(catcher, f, samples, {.mxcsr = mxcsr}); !culprit.empty())
+      ADD_FAILURE() << "traps at " << culprit << std::hex << " with MXCSR " << mxcsr;
   }
 }
 
