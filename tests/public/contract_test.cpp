@@ -159,7 +159,7 @@ TEST_P(Contract, FollowsMxcsrRatherThanTheX87ControlWord) {
     for (size_t i = 0; i < samples.size(); ++i) {
       ASSERT_TRUE(sameValues(other.results[i], usual.results[i]))
           << describe(f, samples[i], other.results[i]) << std::hex << " and x87 " << x87Control << ", but "
-          << toText(usual.results[i]) << " with 0x27F";
+          << toText(std::span(usual.results[i]).first(f.resultCount())) << " with 0x27F";
     }
   }
 }

@@ -116,6 +116,10 @@ TEST_P(Traps, OnlyWhereTheFamilySays) {
     if (const std::string culprit = firstTrap(catcher, f, samples, {.mxcsr = mxcsr}); !culprit.empty())
       ADD_FAILURE() << "traps at " << culprit << std::hex << " with MXCSR " << mxcsr;
   }
+
+  // No name lets an x87 exception through, whatever the caller unmasks there.
+  if (const std::string culprit = firstTrap(catcher, f, samples, {.x87Control = 0x240}); !culprit.empty())
+    ADD_FAILURE() << "traps at " << culprit << " with the x87 exceptions unmasked";
 }
 
 }  // namespace
