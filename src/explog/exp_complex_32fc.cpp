@@ -27,8 +27,13 @@ Checked<Complex<F32x4>> expA21(Complex<F32x4> z) {
 
   // The element routine redoes the lanes out of range. Zeros in their place keep the steps below from
   // raising what the element does not: invalid for a quadrant count beyond the integers, or inf - inf.
+  // Only a block that holds such a lane pays for the zeros.
   const U32x4 beyond = magnitudeAbove(z.re, 0x42AEAC50) | magnitudeAbove(z.im, 0x461C4000);
-  const F32x4 x = zeroWhere(beyond, z.re), y = zeroWhere(beyond, z.im);
+  F32x4 x = z.re, y = z.im;
+  if (laneBits(beyond) != 0) [[unlikely]] {
+    x = zeroWhere(beyond, x);
+    y = zeroWhere(beyond, y);
+  }
 
   const F32x4 e = exp32f::evaluateA24(exp32f::reduce(x));
   const F32x4 k = roundToNearest(y * perUnit);
