@@ -12,7 +12,8 @@
  *            over the whole range of arguments, unless a family says otherwise below. The bounds hold
  *            when rounding to nearest. The functions follow the caller's rounding mode, flush-to-zero
  *            and denormals-are-zero; under those the error can be a few times the bound, and more
- *            next to underflow.
+ *            next to underflow. Those are the settings of MXCSR; the elements that a family computes
+ *            on the x87 unit follow the rounding and precision of the x87 control word instead.
  *
  * Arrays     `len` counts elements. No alignment is needed. A destination may be the very same array
  *            as a source of the same element type, and must not overlap it in any other way.
@@ -130,7 +131,8 @@ Status MTHVM_CALL mthsMulByConj_64fc_A53(const Complex64fc* src1, const Complex6
 /* Div: src1 / src2.
  * Real: StatusSingularity for a zero divisor, except with a NaN dividend at A11, A21 and A53, or an infinite
  * one at A53. Overflow gives no warning. A24 and A53 are correctly rounded. At A26 and A50 the last bits can
- * depend on neighbouring elements.
+ * depend on neighbouring elements. At 32f_A11 and 32f_A21 a divisor below 2^-126 or from 2^126 on in
+ * magnitude is divided on the x87 unit, and rounded as its control word says, not as MXCSR does.
  * Complex: StatusOverflow when finite operands give an infinite part. Division by zero gives no warning;
  * zeros and infinities follow C99 Annex G. A11 and A26, however, use the plain formula: they never warn, and
  * are right only while its products neither overflow nor underflow. */
@@ -155,7 +157,8 @@ Status MTHVM_CALL mthsDiv_64fc_A53(const Complex64fc* src1, const Complex64fc* s
 
 /* Inv: 1 / x.
  * StatusSingularity for a zero; overflow gives no warning. A24 and A53 are correctly rounded. At A26 and A50
- * the last bits can depend on neighbouring elements. */
+ * the last bits can depend on neighbouring elements. At 32f_A11 and 32f_A21 an x below 2^-126 or from 2^126
+ * on in magnitude is divided on the x87 unit, and rounded as its control word says, not as MXCSR does. */
 Status MTHVM_CALL mthsInv_32f_A11(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsInv_32f_A21(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsInv_32f_A24(const float* src, float* dst, int len);
@@ -232,7 +235,8 @@ Status MTHVM_CALL mthsExpm1_64f_A53(const double* src, double* dst, int len);
  * A real zero of either sign gives -inf and StatusSingularity, a negative x (also -inf) a NaN and
  * StatusDomain. ln(+inf) = +inf, without a warning.
  * 64f_A50 and 64f_A53 return a NaN argument bit for bit, also a signalling one.
- * The bound of mthsLn_32f_A11 is 8400 ulp; it exceeds 2^13 only near x = 0.78. */
+ * The bound of mthsLn_32f_A11 is 8400 ulp; it exceeds 2^13 only near x = 0.78. mthsLn_64f_A26 takes the
+ * logarithm of a subnormal x on the x87 unit, rounded as its control word says, not as MXCSR does. */
 Status MTHVM_CALL mthsLn_32f_A11(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsLn_32f_A21(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsLn_32f_A24(const float* src, float* dst, int len);
@@ -242,7 +246,10 @@ Status MTHVM_CALL mthsLn_64f_A53(const double* src, double* dst, int len);
 
 /* Log10: the common logarithm. The warnings and special values are those of Ln, but of the real names only
  * 64f_A53 returns a NaN argument bit for bit, also a signalling one.
- * A result of mthsLog10_32f_A11 can depend, within the bound, on its neighbours in the array. */
+ * A result of mthsLog10_32f_A11 can depend, within the bound, on its neighbours in the array: a block of 8
+ * that holds a zero, subnormal, negative, infinite or NaN element is computed whole on the x87 unit, and
+ * so is a subnormal x in mthsLog10_64f_A26. Those results are rounded as the x87 control word says, not
+ * as MXCSR does. */
 Status MTHVM_CALL mthsLog10_32f_A11(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsLog10_32f_A21(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsLog10_32f_A24(const float* src, float* dst, int len);
@@ -265,7 +272,14 @@ Status MTHVM_CALL mthsLog1p_64f_A53(const double* src, double* dst, int len);
  * e^(x + 0i) overflows without a warning. No other warnings: underflow gives zeros or subnormal parts
  * quietly. Infinities and NaNs follow C99 Annex G; where y is zero the imaginary part is y, with its sign.
  * A result of mthsExp_64fc_A50 or mthsExp_64fc_A26 can depend, within the bound, on its neighbours in the
- * array: a block of four in which some |y| exceeds 65536 reduces all its y exactly. */
+ * array: a block of four in which some |y| exceeds 65536 reduces all its y exactly. Their elements with
+ * |x| above 708.39 or a part that is not finite are computed on the x87 unit, in 64-bit precision but
+ * rounded as the x87 control word says, not as MXCSR does: rounding down, an overflow gives DBL_MAX and
+ * no warning.
+ * mthsExp_32fc_* and mthsExp_64fc_A53 compute with the caller's SSE exception masks, so an exception unmasked
+ * there can trap: inexact in nearly every call, invalid for a NaN part (at 32fc_A11 and 32fc_A21 only for a
+ * signalling one), denormal for a subnormal part, overflow and underflow where a step leaves the range.
+ * Divide-by-zero never traps. */
 Status MTHVM_CALL mthsExp_32fc_A11(const Complex32fc* src, Complex32fc* dst, int len);
 Status MTHVM_CALL mthsExp_32fc_A21(const Complex32fc* src, Complex32fc* dst, int len);
 Status MTHVM_CALL mthsExp_32fc_A24(const Complex32fc* src, Complex32fc* dst, int len);
@@ -283,7 +297,9 @@ Status MTHVM_CALL mthsLn_64fc_A50(const Complex64fc* src, Complex64fc* dst, int 
 Status MTHVM_CALL mthsLn_64fc_A53(const Complex64fc* src, Complex64fc* dst, int len);
 
 /* Log10 of a complex number: log10 |z| + i arg(z) log10 e, with arg(z) in [-pi, pi]. No warnings, also at
- * zero, where the real part is -inf. Infinities and NaNs follow the rules of C99 Annex G for clog. */
+ * zero, where the real part is -inf. Infinities and NaNs follow the rules of C99 Annex G for clog.
+ * MXCSR is left alone, and on 64fc a subnormal part of a result raises underflow and inexact there: either
+ * can trap if unmasked. */
 Status MTHVM_CALL mthsLog10_32fc_A11(const Complex32fc* src, Complex32fc* dst, int len);
 Status MTHVM_CALL mthsLog10_32fc_A21(const Complex32fc* src, Complex32fc* dst, int len);
 Status MTHVM_CALL mthsLog10_32fc_A24(const Complex32fc* src, Complex32fc* dst, int len);
@@ -433,7 +449,9 @@ Status MTHVM_CALL mthsPowx_64fc_A53(const Complex64fc* src, Complex64fc y, Compl
 /* Sin: the sine.
  * Real: StatusDomain for an infinity, which gives a NaN.
  * Complex: StatusOverflow when a part of the result is infinite and both parts of the argument are finite and
- * nonzero, so none for 0 + 1000i. Infinities and NaNs follow C99 Annex G, without a warning. */
+ * nonzero, so none for 0 + 1000i. Infinities and NaNs follow C99 Annex G, without a warning. The complex
+ * names leave MXCSR alone and raise flags there: overflow and inexact for |Im z| >= 2048, inexact for a real
+ * z, underflow and inexact for a subnormal part of a result. Any of these three can trap if unmasked. */
 Status MTHVM_CALL mthsSin_32f_A11(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsSin_32f_A21(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsSin_32f_A24(const float* src, float* dst, int len);
@@ -447,7 +465,7 @@ Status MTHVM_CALL mthsSin_64fc_A26(const Complex64fc* src, Complex64fc* dst, int
 Status MTHVM_CALL mthsSin_64fc_A50(const Complex64fc* src, Complex64fc* dst, int len);
 Status MTHVM_CALL mthsSin_64fc_A53(const Complex64fc* src, Complex64fc* dst, int len);
 
-/* Cos: the cosine. The warnings and special values are those of Sin. */
+/* Cos: the cosine. The warnings, special values and traps are those of Sin. */
 Status MTHVM_CALL mthsCos_32f_A11(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsCos_32f_A21(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsCos_32f_A24(const float* src, float* dst, int len);
@@ -481,7 +499,9 @@ Status MTHVM_CALL mthsCIS_64fc_A53(const double* src, Complex64fc* dst, int len)
 
 /* Tan: the tangent.
  * Real: StatusDomain for an infinity, which gives a NaN. No finite argument lies at a pole or overflows.
- * Complex: no warnings. Infinities and NaNs follow C99 Annex G. */
+ * Complex: no warnings. Infinities and NaNs follow C99 Annex G. MXCSR is left alone, and underflow and
+ * inexact are raised there for |Im z| >= 512 and for a subnormal part of a result: either can trap if
+ * unmasked. */
 Status MTHVM_CALL mthsTan_32f_A11(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsTan_32f_A21(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsTan_32f_A24(const float* src, float* dst, int len);
@@ -532,7 +552,8 @@ Status MTHVM_CALL mthsAcos_64fc_A50(const Complex64fc* src, Complex64fc* dst, in
 Status MTHVM_CALL mthsAcos_64fc_A53(const Complex64fc* src, Complex64fc* dst, int len);
 
 /* Atan: the arc tangent, in [-pi/2, pi/2]. Never a warning.
- * Real: atan(+-inf) = +-pi/2. In mthsAtan_32f_A21 an infinity can change the last bits of its neighbours.
+ * Real: atan(+-inf) = +-pi/2. In mthsAtan_32f_A21 an infinity can change the last bits of its neighbours:
+ * their block of 8 is computed on the x87 unit, and rounded as its control word says, not as MXCSR does.
  * Complex: as for Asin. The poles +-i give an infinite imaginary part, also without a warning. */
 Status MTHVM_CALL mthsAtan_32f_A11(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsAtan_32f_A21(const float* src, float* dst, int len);
@@ -577,7 +598,10 @@ Status MTHVM_CALL mthsArg_64fc_A53(const Complex64fc* src, double* dst, int len)
  * StatusOverflow for a finite real x with |x| above 89.4159851 (32f) or 710.47586007394386 (64f).
  * cosh(+-inf) = +inf, without a warning.
  * A complex argument gives StatusOverflow when both its parts are finite and nonzero and the result has an
- * infinite part: an overflow on the real axis is not reported. Special values are those of C99 Annex G. */
+ * infinite part: an overflow on the real axis is not reported. Special values are those of C99 Annex G.
+ * The complex names leave MXCSR alone and raise flags there: overflow and inexact for |Re z| >= 2048,
+ * inexact for an imaginary z, underflow and inexact for a subnormal part of a result. Any of these three
+ * can trap if unmasked. */
 Status MTHVM_CALL mthsCosh_32f_A11(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsCosh_32f_A21(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsCosh_32f_A24(const float* src, float* dst, int len);
@@ -593,8 +617,8 @@ Status MTHVM_CALL mthsCosh_64fc_A53(const Complex64fc* src, Complex64fc* dst, in
 
 /* Sinh: the hyperbolic sine.
  * StatusOverflow as for Cosh, also for complex arguments. sinh(+-0) = +-0, and sinh(+-inf) = +-inf without
- * a warning. Complex special values are those of C99 Annex G. 64f_A26 and 64f_A50 return a NaN argument
- * bit for bit, also a signalling one. */
+ * a warning. Complex special values are those of C99 Annex G, and the traps those of Cosh. 64f_A26 and
+ * 64f_A50 return a NaN argument bit for bit, also a signalling one. */
 Status MTHVM_CALL mthsSinh_32f_A11(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsSinh_32f_A21(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsSinh_32f_A24(const float* src, float* dst, int len);
@@ -611,7 +635,9 @@ Status MTHVM_CALL mthsSinh_64fc_A53(const Complex64fc* src, Complex64fc* dst, in
 /* Tanh: the hyperbolic tangent. No warnings.
  * tanh(+-0) = +-0 and tanh(+-inf) = +-1. Complex special values are those of C99 Annex G, also where later
  * editions of C differ: tanh(+-0 + i inf) and tanh(+-0 + i NaN) are NaN + i NaN. On 64f a NaN argument
- * comes back bit for bit, also a signalling one. */
+ * comes back bit for bit, also a signalling one. The complex names leave MXCSR alone, and underflow and
+ * inexact are raised there for |Re z| >= 512 and for a subnormal part of a result: either can trap if
+ * unmasked. */
 Status MTHVM_CALL mthsTanh_32f_A11(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsTanh_32f_A21(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsTanh_32f_A24(const float* src, float* dst, int len);
@@ -629,7 +655,9 @@ Status MTHVM_CALL mthsTanh_64fc_A53(const Complex64fc* src, Complex64fc* dst, in
  * A real x < 1 gives a NaN and StatusDomain. acosh(1) = +0 and acosh(+inf) = +inf. 32f_A21 and 32f_A24
  * return a NaN argument bit for bit, also a signalling one; 32f_A11 does so when its sign bit is clear.
  * A complex argument gives the principal value, with the cut and the special values of C99 Annex G, and
- * no warning. That holds also where later editions of C differ: acosh(+-0 + i NaN) is NaN + i NaN. */
+ * no warning. That holds also where later editions of C differ: acosh(+-0 + i NaN) is NaN + i NaN.
+ * MXCSR is left alone, and on 64fc a subnormal part of a result raises underflow and inexact there: either
+ * can trap if unmasked. */
 Status MTHVM_CALL mthsAcosh_32f_A11(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsAcosh_32f_A21(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsAcosh_32f_A24(const float* src, float* dst, int len);
@@ -646,7 +674,8 @@ Status MTHVM_CALL mthsAcosh_64fc_A53(const Complex64fc* src, Complex64fc* dst, i
 /* Asinh: the inverse hyperbolic sine. No warnings.
  * asinh(+-0) = +-0 and asinh(+-inf) = +-inf. On 32f a NaN argument comes back bit for bit, also a
  * signalling one.
- * A complex argument gives the principal value, with the cuts and the special values of C99 Annex G. */
+ * A complex argument gives the principal value, with the cuts and the special values of C99 Annex G. The
+ * traps are those of Acosh. */
 Status MTHVM_CALL mthsAsinh_32f_A11(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsAsinh_32f_A21(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsAsinh_32f_A24(const float* src, float* dst, int len);
@@ -666,7 +695,7 @@ Status MTHVM_CALL mthsAsinh_64fc_A53(const Complex64fc* src, Complex64fc* dst, i
  * block that holds both leaves StatusSingularity. At A53 the last bit can depend on a neighbour. The real
  * names but 64f_A53 return a NaN argument bit for bit, also a signalling one.
  * A complex argument gives the principal value, with the cuts and the special values of C99 Annex G, and
- * no warning, not even at the poles +-1. */
+ * no warning, not even at the poles +-1. The traps are those of Acosh. */
 Status MTHVM_CALL mthsAtanh_32f_A11(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsAtanh_32f_A21(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsAtanh_32f_A24(const float* src, float* dst, int len);

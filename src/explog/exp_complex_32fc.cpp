@@ -25,10 +25,20 @@ Checked<Complex<F32x4>> expA21(Complex<F32x4> z) {
   constexpr float sinSeries[] = {-0x1.9943ep-13f, 0x1.11073ap-7f, -0x1.555546p-3f};
   constexpr float cosSeries[] = {0x1.99eb9cp-16f, -0x1.6c0c34p-10f, 0x1.55554ap-5f, -0.5f};
 
-  const F32x4 e = exp32f::evaluateA24(exp32f::reduce(z.re));
-  const F32x4 k = roundToNearest(z.im * perUnit);
+  // The element routine redoes the lanes out of range. Zeros in their place keep the steps below from
+  // raising what the element does not: invalid for a quadrant count beyond the integers, or inf - inf.
+  // Only a block that holds such a lane pays for the zeros.
+  const U32x4 beyond = magnitudeAbove(z.re, 0x42AEAC50) | magnitudeAbove(z.im, 0x461C4000);
+  F32x4 x = z.re, y = z.im;
+  if (laneBits(beyond) != 0) [[unlikely]] {
+    x = zeroWhere(beyond, x);
+    y = zeroWhere(beyond, y);
+  }
+
+  const F32x4 e = exp32f::evaluateA24(exp32f::reduce(x));
+  const F32x4 k = roundToNearest(y * perUnit);
   const U32x4 quadrant = toInt(k);
-  const F32x4 three = ((z.im - k * quarter[0]) - k * quarter[1]) - k * quarter[2];
+  const F32x4 three = ((y - k * quarter[0]) - k * quarter[1]) - k * quarter[2];
   const F32x4 w = three - k * quarter[3], w2 = three * three;
   const F32x4 sine = (horner(w2, sinSeries) * w2 + 1.0f) * w, cosine = horner(w2, cosSeries) * w2 + 1.0f;
 
@@ -36,8 +46,7 @@ Checked<Complex<F32x4>> expA21(Complex<F32x4> z) {
   const U32x4 odd = (quadrant & 1) != 0;
   const F32x4 cosY = flipSign(select(odd, sine, cosine), ((quadrant - odd) & 2) << 30);
   const F32x4 sinY = flipSign(select(odd, cosine, sine), ((quadrant + odd) & 2) << 30);
-  const U32x4 beyond = magnitudeAbove(z.re, 0x42AEAC50) | magnitudeAbove(z.im, 0x461C4000);
-  return {{e * cosY, imaginaryOfZero(z.im, e * sinY)}, beyond};
+  return {{e * cosY, imaginaryOfZero(y, e * sinY)}, beyond};
 }
 
 // ---- A24: in doubles ---------------------------------------------------------------------------------

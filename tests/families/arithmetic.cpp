@@ -86,6 +86,7 @@ const Describe realAbs({
     .everyday = {everyday},
     .bounds = {{"*", 0}},
     .guards = {{"*", Guard::FlagsOnly}},
+    .traps = {{"*", EverySseException}},
     .cases =
         {
             {"*", {-0.0}, {0.0}, 0, everyMode},
@@ -111,6 +112,7 @@ const Describe realDiv({
     .guards = {{"A26 A50", Guard::FlagsOnly}},
     .nameTexts = {{"A11 A21", "qsDiv"}, {"64f", "qdDiv"}},
     .positional = "A26 A50",
+    .followsX87 = "32f_A11 32f_A21",
     .warnings = {StatusSingularity},
     .cases =
         {
@@ -141,6 +143,7 @@ const Describe inv({
     .bounds = {{"A24 A53", 0.5}},
     .nameTexts = {{"A11 A21", "qsInv"}, {"64f", "qdInv"}},
     .positional = "A26 A50",
+    .followsX87 = "32f_A11 32f_A21",
     .warnings = {StatusSingularity},
     .cases =
         {

@@ -15,6 +15,7 @@ Family complexArc(const char* name, Reference reference, std::vector<Case> cases
           .everyday = {{-4, 4}},
           .hard = hardComplex,
           .guards = {{"*", Guard::Untouched}},
+          .traps = {{"*", EverySseException}},
           .cases = cases};
 }
 

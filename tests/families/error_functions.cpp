@@ -214,6 +214,7 @@ const Describe inverseErfc({
     .hard =
         [](Random& random) { return Arguments{random.below(2) ? fromPole(random) : 2 - fromPole(random)}; },
     .guards = {{"*", Guard::FlagsOnly}},
+    .traps = {{"*", EverySseException}},
     .nameTexts = {{"32f", "qsErfcInv"}, {"64f", "qdErfcInv"}},
     .warnings = {StatusSingularity, StatusDomain},
     .cases =
@@ -243,6 +244,7 @@ const Describe inverseNormal({
     .hard =
         [](Random& random) { return Arguments{random.below(2) ? fromPole(random) : 1 - fromPole(random)}; },
     .guards = {{"*", Guard::FlagsOnly}},
+    .traps = {{"*", EverySseException}},
     .nameTexts = {{"32f", "qsCdfNormInv"}, {"64f", "qdCdfNormInv"}},
     .warnings = {StatusSingularity, StatusDomain},
     .cases =

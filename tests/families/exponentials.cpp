@@ -62,7 +62,10 @@ const Describe complexExp({
     .thresholds64 = {512, 708.39599609375, 709.78271289338409, 2048, 65536},
     .hard = hardComplex,
     .guards = {{"32fc 64fc_A53", Guard::FlagsOnly}},
+    .traps = {{"32fc_A11 32fc_A21", SignallingInvalid | Denormal | Overflow | Underflow | Inexact},
+              {"32fc 64fc_A53", EverySseException & ~DivideByZero}},
     .positional = "64fc_A50 64fc_A26",
+    .followsX87 = "64fc_A50 64fc_A26",
     .warnings = {StatusOverflow},
     .cases =
         {

@@ -221,6 +221,9 @@ Family complexFamily(const char* name, Reference reference, std::vector<Case> ca
       .hard = hardComplex,
       .bounds = {{"*", 1}},
       .guards = {{"*", Guard::Untouched}},
+      .traps = {{"Cosh Sinh", Overflow | Underflow | Inexact},
+                {"Tanh", Underflow | Inexact},
+                {"64fc", Underflow | Inexact}},
       .warnings = warnings,
       .cases = cases,
   };

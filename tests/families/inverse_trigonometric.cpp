@@ -86,6 +86,7 @@ const Describe realAtan({
     .thresholds64 = {0.4375, 0.6875, 1.1875, 2.4375, 0x1p126, 0x1.fffffep127},
     .hard = [](Random& random) { return Arguments{random.uniform(0.35, 2.6)}; },
     .positional = "32f_A21",
+    .followsX87 = "32f_A21",
     .cases =
         {
             {"*", {0.0}, {0.0}, 0, everyMode},

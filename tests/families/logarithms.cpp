@@ -50,6 +50,7 @@ const Describe realLn({
     .hard = nearOneOrSubnormal,
     .bounds = {{"32f_A11", 8400}, {"64f_A50", 1}},
     .nameTexts = {{"64f", "qdLn"}},
+    .followsX87 = "64f_A26",
     .passSignallingNaNs = {{"64f_A50 64f_A53", always}},
     .warnings = {StatusSingularity, StatusDomain},
     .cases = logarithmCases({
@@ -77,6 +78,7 @@ const Describe realLog10({
     .hard = nearOneOrSubnormal,
     .nameTexts = {{"32f_A11", "qsLog10"}, {"64f_A26 64f_A53", "qdLog10"}},
     .positional = "32f_A11",
+    .followsX87 = "32f_A11 64f_A26",
     .passSignallingNaNs = {{"64f_A53", always}},
     .warnings = {StatusSingularity, StatusDomain},
     .cases = logarithmCases({
@@ -130,6 +132,7 @@ const Describe complexLog10({
     .hard = hardComplex,
     .bounds = {{"*", 0.6}},
     .guards = {{"*", Guard::Untouched}},
+    .traps = {{"64fc", Underflow | Inexact}},
     .cases =
         {
             {"*", {1, 0.0}, {0.0, 0.0}},

@@ -200,6 +200,7 @@ Family complexPower(const char* name) {
       .bounds = {{"*", 1}},
       .allowance = growsWithTheExponent,
       .guards = {{"*", Guard::Untouched}},
+      .traps = {{"*", EverySseException}},
       .warnings = {StatusOverflow},
       .cases =
           {

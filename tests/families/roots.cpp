@@ -64,6 +64,7 @@ const Describe complexSqrt({
     .hard = comparablePair,
     .bounds = {{"A11", 8}, {"64fc", 1}},
     .guards = {{"*", Guard::FlagsOnly}},
+    .traps = {{"*", EverySseException}},
     .passSignallingNaNs = {{"64fc", [](const Arguments& z) { return std::isinf(z[0]); }}},
     .cases =
         {

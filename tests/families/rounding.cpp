@@ -11,7 +11,7 @@ Arguments nearHalves(Random& random) {
 }
 
 Family rounding(const char* name, Reference reference, double (*quick)(double),
-                std::vector<For<Guard>> guards, std::vector<Case> cases) {
+                std::vector<For<Guard>> guards, std::vector<Case> cases, unsigned traps = 0) {
   for (const double x : {0.0, -0.0, Inf, -Inf}) cases.push_back({"*", {x}, {x}, 0, everyMode});
   cases.push_back({"*", {-SignallingNaN}, {-QuietedNaN}});
   return {.name = name,
@@ -24,6 +24,7 @@ Family rounding(const char* name, Reference reference, double (*quick)(double),
           .thresholds64 = {0.5, 0x1p52},
           .hard = nearHalves,
           .guards = guards,
+          .traps = {{"*", traps}},
           .cases = cases};
 }
 
@@ -35,7 +36,8 @@ Family followingTheCaller(const char* name) {
                                {"*", {2.25}, {3}, 0, only<RoundingUp>},
                                {"*", {-2.25}, {-3}, 0, only<RoundingDown>},
                                {"*", {-0.75}, {-0.0}, 0, only<RoundingTowardZero>},
-                           });
+                           },
+                           EverySseException);
   family.allowance = [](const Trial& trial, double usual) {
     return trial.environment.roundsToNearest() ? usual : Inf;
   };

@@ -152,6 +152,7 @@ Family ofAComplexNumber(Family family) {
   family.hard = nearQuarterTurns;
   family.bounds = {{"*", 0.6}};
   family.guards = {{"*", Guard::Untouched}};
+  family.traps = {{"Tan", Underflow | Inexact}, {"*", Overflow | Underflow | Inexact}};
   return family;
 }
 

@@ -33,6 +33,18 @@ struct For {
 // The forms of the MXCSR guard.
 enum class Guard { Standard, FlagsOnly, ExactRestore, Untouched };
 
+// SSE exceptions, as their flags in MXCSR; the masks lie 7 bits higher.
+enum SseException : unsigned {
+  Invalid = 0x01,
+  Denormal = 0x02,
+  DivideByZero = 0x04,
+  Overflow = 0x08,
+  Underflow = 0x10,
+  Inexact = 0x20,
+  EverySseException = 0x3F,
+  SignallingInvalid = 0x40  // invalid, but only where an argument is a signalling NaN
+};
+
 // A special value: the results bit for bit, and the status. Both are rounded to the names' precision.
 struct Case {
   const char* names;
@@ -95,8 +107,10 @@ struct Family {
   std::function<double(const Trial&, double usual)> allowance;
 
   std::vector<For<Guard>> guards;           // other than Standard
+  std::vector<For<unsigned>> traps;         // the SseExceptions that may trap when the caller unmasks them
   std::vector<For<const char*>> nameTexts;  // other than the empty text
   const char* positional = "";              // the names whose results may depend on their neighbours
+  const char* followsX87 = "";              // and on the rounding and precision of the x87 control word
   const char* reportsOutOfOrder = "";       // the names that do not report a block in index order
   // The names that hand a signalling NaN argument on as it is, as the header says, and for which
   // arguments. Every other name returns it quiet.

@@ -145,6 +145,25 @@ TEST_P(Contract, PutsTheFloatingPointEnvironmentBack) {
   }
 }
 
+TEST_P(Contract, FollowsMxcsrRatherThanTheX87ControlWord) {
+  if (f.isIn(familyOf(f).followsX87)) return;
+  Samples samples = hostileSamples(f, 400);
+  const Samples broad = broadSamples(f, scaled(100));
+  samples.insert(samples.end(), broad.begin(), broad.end());
+  const Outcome usual = evaluate(f, samples);
+
+  // 24 and 64 bits, and the three directed modes.
+  for (const uint16_t x87Control : {0x07F, 0x37F, 0x67F, 0xA7F, 0xE7F}) {
+    const Outcome other = evaluate(f, samples, {.x87Control = x87Control});
+    EXPECT_EQ(other.status, usual.status) << std::hex << "x87 " << x87Control;
+    for (size_t i = 0; i < samples.size(); ++i) {
+      ASSERT_TRUE(sameValues(other.results[i], usual.results[i]))
+          << describe(f, samples[i], other.results[i]) << std::hex << " and x87 " << x87Control << ", but "
+          << toText(std::span(usual.results[i]).first(f.resultCount())) << " with 0x27F";
+    }
+  }
+}
+
 // Under the sanitizers this is also the search for a read outside a table.
 TEST_P(Contract, SurvivesAnyBitsInAnyMode) {
   const std::vector<Status>& warnings = familyOf(f).warnings;
