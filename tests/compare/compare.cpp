@@ -605,6 +605,7 @@ int run(const Options& options) {
   std::atomic<size_t> next = 0, differing = 0;
   std::mutex mutex;
   std::condition_variable finished;
+  Tally total;  // of every name
   const auto work = [&] {
     for (size_t i; (i = next++) < chosen.size();) {
       const Function& now = *chosen[i];
@@ -624,6 +625,11 @@ int run(const Options& options) {
             static_cast<unsigned long long>(t.arguments), static_cast<unsigned long long>(t.elements),
             static_cast<unsigned long long>(t.calls), static_cast<unsigned long long>(t.hooks));
         line = text;
+        {
+          const std::lock_guard lock(mutex);
+          total.arguments += t.arguments, total.elements += t.elements, total.calls += t.calls;
+          total.hooks += t.hooks;
+        }
         if (t.differingElements + t.differingCalls == 0) {
           line += "all equal\n";
         } else {
@@ -650,7 +656,11 @@ int run(const Options& options) {
   }
   for (std::thread& thread : threads) thread.join();
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("\n%zu of %zu names differ (%.0f s).\n", differing.load(), chosen.size(), seconds);
+  std::printf("\nIn all, %llu arguments, %llu elements, %llu calls and %llu hook calls in each build.\n",
+              static_cast<unsigned long long>(total.arguments),
+              static_cast<unsigned long long>(total.elements), static_cast<unsigned long long>(total.calls),
+              static_cast<unsigned long long>(total.hooks));
+  std::printf("%zu of %zu names differ (%.0f s).\n", differing.load(), chosen.size(), seconds);
   return differing ? 1 : 0;
 }
 
