@@ -122,10 +122,12 @@ void run(const std::string& selector) {
 
 #ifdef MTHVM_DLL
 // The two take turns, as the contenders do, and the one that goes first changes from round to round, so that
-// a drift in the processor's speed weighs on both alike.
+// a drift in the processor's speed weighs on both alike. Two builds are much closer than two libraries, so
+// each gets twice the rounds of a contender: on a busy machine that takes the spread of a build against
+// itself from about 5% to 2%.
 std::array<double, 2> timeBoth(const Function& one, const Function& other, const Arrays& arrays, int len) {
   std::array<double, 2> best = {Inf, Inf};
-  for (int round = 0; round < 2 * Rounds; ++round) {
+  for (int round = 0; round < 2 * 2 * Rounds; ++round) {
     const int which = (round ^ round >> 1) & 1;  // 0 1 1 0 0 1 1 0 ...
     best[which] = std::min(best[which], timeOnce(which == 0 ? one : other, arrays, len));
   }
