@@ -1,5 +1,6 @@
 # What the scripts in tools/ share. Sourcing it moves to the root of the project.
 set -euo pipefail
+caller_folder=$PWD  # where a path that the caller gives starts
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 say() { printf '\n== %s\n' "$*"; }
@@ -71,4 +72,37 @@ build() {
   mkdir -p build
   { cmake --preset "$preset" && cmake --build "build/$preset" ${1:+--target "$@"}; } >"$log" 2>&1 ||
     { cat "$log" >&2; fail "the $preset build failed"; }
+}
+
+# dll_with_map SOURCE FOLDER: builds the DLL of the sources in SOURCE as its win32 preset does, in FOLDER,
+# with the linker's map beside it (mthvm.map), which shows where the error hook is. The map is only written
+# out: the DLL is the same, byte for byte.
+dll_with_map() {
+  local out
+  out=$(realpath -m "$2")
+  mkdir -p "$out"
+  { cmake -S "$1" --preset win32 -B "$out" "-DCMAKE_SHARED_LINKER_FLAGS=-Wl,-Map=$out/mthvm.map" &&
+    cmake --build "$out" --target mthvm; } >"$out.log" 2>&1 ||
+    { cat "$out.log" >&2; fail "the DLL of $1 failed to build"; }
+}
+
+# dll_of REF: builds the DLL of REF, a revision or the folder of another checkout, and sets dll_folder to
+# where it and its map are. A revision's sources are taken out once, into build/compare/.
+dll_of() {
+  local ref=$1 checkout commit
+  checkout=$(cd "$caller_folder" && realpath -e "$ref" 2>/dev/null) || checkout=
+  if [ -f "$checkout/CMakePresets.json" ]; then
+    dll_folder=build/compare/checkout-$(printf %s "$checkout" | sha1sum | cut -c1-12)
+    dll_with_map "$checkout" "$dll_folder"
+    return
+  fi
+  commit=$(git rev-parse --verify -q "$ref^{commit}") || fail "$ref is neither a revision nor a checkout"
+  dll_folder=build/compare/$commit
+  if [ ! -d "$dll_folder/source" ]; then
+    mkdir -p "$dll_folder/source.new"
+    git archive "$commit" | tar -x -C "$dll_folder/source.new"
+    mv "$dll_folder/source.new" "$dll_folder/source"
+  fi
+  dll_with_map "$dll_folder/source" "$dll_folder/build"
+  dll_folder+=/build
 }
