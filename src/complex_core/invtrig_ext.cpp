@@ -11,7 +11,7 @@ using namespace ext;
 namespace {
 
 constexpr Parts HalfPiParts = {0x1.921fb544p0L, 0x1.0b4611a62633145cp-34L};
-constexpr Extended FirstModerate = 0x1p-7L;
+constexpr Extended FirstModerateAsin = 0x1p-7L;
 
 // ---- Arc tangent ------------------------------------------------------------------------------------
 
@@ -145,7 +145,7 @@ Extended turnsMinus(int quarterTurns, Parts angle) {
 
 Extended ownAtanExt(Extended x) {
   const Extended y = abs(x);
-  if (y < FirstModerate) return oddNearZero(x, SmallAtan);
+  if (y < FirstModerateAsin) return oddNearZero(x, SmallAtan);
   if (y < 2048) return withSignOf(x, atanByTable(y));
   if (!(y < 0x1p65L)) return isNan(x) ? invalid(x) : withSignOf(x, HalfPi);
   const Extended g = -1 / y, z = g * g;
@@ -165,7 +165,7 @@ Extended ownAtan2Ext(Extended y, Extended x) {
 
 Extended ownAsinExt(Extended x) {
   const Extended y = abs(x);
-  if (y < FirstModerate) return oddNearZero(x, SmallAsin);
+  if (y < FirstModerateAsin) return oddNearZero(x, SmallAsin);
   if (y < 0.25L) return oddSeries<AsinToQuarter>(x, splitAfter<12>(x));
   if (y < 0.5L) return oddSeries<AsinToHalf>(x, splitAfter<12>(x));
   if (y < 1) return withSignOf(x, turnsMinus(1, acosNearOne(y)));
@@ -175,7 +175,7 @@ Extended ownAsinExt(Extended x) {
 Extended ownAcosExt(Extended x) {
   const Extended y = abs(x);
   if (y < SmallAsin.fourTermsFrom) return HalfPiParts.high + (HalfPiParts.low - oddNearZero(x, SmallAsin));
-  if (y < FirstModerate) {
+  if (y < FirstModerateAsin) {
     const auto [high, low] = splitAfter<32>(x);
     const Extended z = x * x, rest = x * twoChainsFromLinear(z, z * z, SmallAsin.fourTerms) + low;
     return (HalfPiParts.high - high) + (HalfPiParts.low - rest);
