@@ -35,6 +35,7 @@ Extended ownSinExt(Extended x);
 Extended ownCosExt(Extended x);
 Extended ownTanExt(Extended x);
 SineAndCosine ownSinCosExt(Extended x);
+SineAndCosine ownSinCosOfModerateExt(Extended x);  // the same, for 2^-5 <= |x| < infinity
 
 Extended ownAsinExt(Extended x);
 Extended ownAcosExt(Extended x);
@@ -44,6 +45,7 @@ Extended ownAtan2Ext(Extended y, Extended x);
 Extended ownSinhExt(Extended x);
 Extended ownCoshExt(Extended x);
 SineAndCosine ownSinhCoshExt(Extended x);
+SineAndCosine ownSinhCoshOfMagnitudeExt(Extended y);  // sinh y and cosh y, for y >= 2^-5 or a NaN
 
 Extended ownAsinhExt(Extended x);
 Extended ownAcoshExt(Extended x);

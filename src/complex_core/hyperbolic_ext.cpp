@@ -101,6 +101,8 @@ SineAndCosine ownSinhCoshExt(Extended x) {
   return {withSignOf(x, sinh), cosh};
 }
 
+SineAndCosine ownSinhCoshOfMagnitudeExt(Extended y) { return ofMagnitude(y); }
+
 Extended ownSinhExt(Extended x) {
   return abs(x) < FirstModerateSinh ? oddNearZero(x, SmallSinh) : ownSinhCoshExt(x).sine;
 }

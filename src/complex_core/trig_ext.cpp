@@ -255,6 +255,11 @@ SineAndCosine ownSinCosExt(Extended x) {
   const Extended y = abs(x);
   if (!(y < Infinity)) return {invalid(x), invalid(x)};
   if (y < FirstModerateSine) return {oddNearZero(x, SmallSine), evenNearZero(x, SmallCosine)};
+  return ownSinCosOfModerateExt(x);
+}
+
+SineAndCosine ownSinCosOfModerateExt(Extended x) {
+  const Extended y = abs(x);
 
   // The quadrant chooses which value is which, and their signs from a table. Values picked out of an array
   // would go through memory, which costs more than a mispredicted branch.
