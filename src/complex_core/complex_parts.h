@@ -30,6 +30,12 @@ inline bool isWithinBinades(const double& x) {
   return (highWord(x) & 0x7FFFFFFF) - lowest < beyond - lowest;
 }
 
+// Whether both parts are normal numbers: finite and nonzero.
+inline bool areNormal(const Complex64fc& z) {
+  constexpr int lowest = 1 - Format<double>::bias, beyond = Format<double>::bias + 1;
+  return isWithinBinades<lowest, beyond>(z.re) & isWithinBinades<lowest, beyond>(z.im);
+}
+
 // Exact, except that a signalling NaN becomes quiet.
 inline Complex<Extended> extended(const Complex64fc& z) { return {toExtended(z.re), toExtended(z.im)}; }
 

@@ -32,6 +32,7 @@ Extended logOfNorm(Extended x, Extended y) {
 
 Complex<Extended> logarithm(const Complex64fc& z) {
   const auto [x, y] = extended(z);
+  if (areNormal(z)) return {0.5L * logOfNorm(x, y), ownAtan2OfModeratesExt(y, x)};
   if (isFinite(x) && isFinite(y)) return {0.5L * logOfNorm(x, y), ownAtan2Ext(y, x)};
   return {isInfinite(x) || isInfinite(y) ? Infinity : y * x, isNan(x) ? x : ownAtan2Ext(y, x)};
 }

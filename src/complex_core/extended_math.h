@@ -41,6 +41,8 @@ Extended ownAsinExt(Extended x);
 Extended ownAcosExt(Extended x);
 Extended ownAtanExt(Extended x);
 Extended ownAtan2Ext(Extended y, Extended x);
+// The same, for finite nonzero x and y whose magnitudes are not both below 2^-8191, nor both from 2^8192 on.
+Extended ownAtan2OfModeratesExt(Extended y, Extended x);
 
 Extended ownSinhExt(Extended x);
 Extended ownCoshExt(Extended x);
