@@ -47,6 +47,12 @@ Extended roundedToDouble(Extended x) {
 
 Complex64fc ownCexp(const Complex64fc& z) {
   const auto [x, y] = extended(z);
+  // Where both parts are of moderate size, none of the tests below would stop them.
+  if (isWithinBinades<-5, 13>(z.re) & isWithinBinades<-5, 30>(z.im)) {
+    const Extended modulus = ownExpOfModerateExt(x);
+    const auto [sine, cosine] = ownSinCosOfModerateExt(y);
+    return rounded(modulus * cosine, modulus * sine);
+  }
   const Extended modulus = ownExpExt(x);
   if (y == 0) return rounded(modulus, y);
 

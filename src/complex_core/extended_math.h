@@ -28,6 +28,7 @@ struct SineAndCosine {
 
 Extended ownSqrtExt(Extended x);
 Extended ownExpExt(Extended x);
+Extended ownExpOfModerateExt(Extended x);  // the same, for 2^-5 <= |x| < 2^13
 Extended ownLogExt(Extended x);
 Extended ownLog1pExt(Extended x);
 
