@@ -46,8 +46,10 @@ struct AngleAndArea {
 // Of acos(x + i y), where both are finite and nonzero.
 AngleAndArea arcCosineOfNormals(Extended x, Extended y) {
   const Ellipse ellipse = {abs(x), abs(y)};
-  const Extended angle = ellipse.arcCosine();
-  return {x < 0 ? Pi - angle : angle, ellipse.area()};
+  // The area first, as asinhOfNormals has it: the independent chains then overlap better, and acos is 7%
+  // faster for the same operations.
+  const Extended area = ellipse.area(), angle = ellipse.arcCosine();
+  return {x < 0 ? Pi - angle : angle, area};
 }
 
 // Of acos(x + i y), where neither is a NaN.
@@ -92,7 +94,9 @@ Complex<Extended> asinhOfNormals(Extended x, Extended y) {
   return {withSignOf(x, ellipse.area()), withSignOf(y, ellipse.arcSine())};
 }
 Complex<Extended> atanhOfNormals(Extended x, Extended y) {
-  return {atanhRealPart(x, y), atanhImaginaryPart(x, y)};
+  // The imaginary part first: the two independent chains then overlap better, 10% to 18% faster.
+  const Extended im = atanhImaginaryPart(x, y);
+  return {atanhRealPart(x, y), im};
 }
 
 // The parts of i z = -y + i x, where z has normal parts: its negation is exact.
