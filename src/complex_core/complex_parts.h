@@ -21,6 +21,21 @@ inline void raiseInexact() {
   x = x - Format<double>::smallestNormal;
 }
 
+// Whether 2^Low <= |x| < 2^High, from the high word of x alone. The everyday arguments take a path past the
+// special values on this one integer test, in place of a chain of comparisons on the x87 unit.
+template <int Low, int High>
+inline bool isWithinBinades(const double& x) {
+  constexpr uint32_t lowest = uint32_t(Format<double>::bias + Low) << 20;
+  constexpr uint32_t beyond = uint32_t(Format<double>::bias + High) << 20;
+  return (highWord(x) & 0x7FFFFFFF) - lowest < beyond - lowest;
+}
+
+// Whether both parts are normal numbers: finite and nonzero.
+inline bool areNormal(const Complex64fc& z) {
+  constexpr int lowest = 1 - Format<double>::bias, beyond = Format<double>::bias + 1;
+  return isWithinBinades<lowest, beyond>(z.re) & isWithinBinades<lowest, beyond>(z.im);
+}
+
 // Exact, except that a signalling NaN becomes quiet.
 inline Complex<Extended> extended(const Complex64fc& z) { return {toExtended(z.re), toExtended(z.im)}; }
 

@@ -18,6 +18,8 @@ Extended expByTable(Extended x) {
 
 }  // namespace
 
+Extended ownExpOfModerateExt(Extended x) { return expByTable(x); }
+
 Extended ownExpExt(Extended x) {
   constexpr Extended firstInfinite = 0x1.62e42fefa39ef358p13L;  // 16384 ln 2
   constexpr Extended firstZero = -0x1.6441888ed38403dp13L;      // -16447 ln 2

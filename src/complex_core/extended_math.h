@@ -28,6 +28,7 @@ struct SineAndCosine {
 
 Extended ownSqrtExt(Extended x);
 Extended ownExpExt(Extended x);
+Extended ownExpOfModerateExt(Extended x);  // the same, for 2^-5 <= |x| < 2^13
 Extended ownLogExt(Extended x);
 Extended ownLog1pExt(Extended x);
 
@@ -35,15 +36,19 @@ Extended ownSinExt(Extended x);
 Extended ownCosExt(Extended x);
 Extended ownTanExt(Extended x);
 SineAndCosine ownSinCosExt(Extended x);
+SineAndCosine ownSinCosOfModerateExt(Extended x);  // the same, for 2^-5 <= |x| < infinity
 
 Extended ownAsinExt(Extended x);
 Extended ownAcosExt(Extended x);
 Extended ownAtanExt(Extended x);
 Extended ownAtan2Ext(Extended y, Extended x);
+// The same, for finite nonzero x and y whose magnitudes are not both below 2^-8191, nor both from 2^8192 on.
+Extended ownAtan2OfModeratesExt(Extended y, Extended x);
 
 Extended ownSinhExt(Extended x);
 Extended ownCoshExt(Extended x);
 SineAndCosine ownSinhCoshExt(Extended x);
+SineAndCosine ownSinhCoshOfMagnitudeExt(Extended y);  // sinh y and cosh y, for y >= 2^-5 or a NaN
 
 Extended ownAsinhExt(Extended x);
 Extended ownAcoshExt(Extended x);

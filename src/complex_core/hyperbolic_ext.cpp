@@ -8,7 +8,7 @@ using namespace ext;
 
 namespace {
 
-constexpr Extended FirstModerate = 0x1p-5L;
+constexpr Extended FirstModerateSinh = 0x1p-5L;
 
 constexpr SmallForms SmallSinh = {
     0x1p-10L,
@@ -96,17 +96,19 @@ SineAndCosine ofMagnitude(Extended y) {
 }  // namespace
 
 SineAndCosine ownSinhCoshExt(Extended x) {
-  if (abs(x) < FirstModerate) return bothNearZero(x, SmallSinh, SmallCosh);
+  if (abs(x) < FirstModerateSinh) return bothNearZero(x, SmallSinh, SmallCosh);
   const auto [sinh, cosh] = ofMagnitude(abs(x));
   return {withSignOf(x, sinh), cosh};
 }
 
+SineAndCosine ownSinhCoshOfMagnitudeExt(Extended y) { return ofMagnitude(y); }
+
 Extended ownSinhExt(Extended x) {
-  return abs(x) < FirstModerate ? oddNearZero(x, SmallSinh) : ownSinhCoshExt(x).sine;
+  return abs(x) < FirstModerateSinh ? oddNearZero(x, SmallSinh) : ownSinhCoshExt(x).sine;
 }
 
 Extended ownCoshExt(Extended x) {
-  return abs(x) < FirstModerate ? evenNearZero(x, SmallCosh) : ofMagnitude(abs(x)).cosine;
+  return abs(x) < FirstModerateSinh ? evenNearZero(x, SmallCosh) : ofMagnitude(abs(x)).cosine;
 }
 
 }  // namespace mthvm

@@ -9,7 +9,7 @@ using namespace ext;
 
 namespace {
 
-constexpr Extended FirstModerate = 0x1p-7L;
+constexpr Extended FirstModerateAsinh = 0x1p-7L;
 
 constexpr SmallForms SmallAsinh = {
     0x1p-12L,
@@ -100,7 +100,7 @@ Extended atanhByLogarithm(Extended y) {
 
 Extended ownAsinhExt(Extended x) {
   const Extended y = abs(x);
-  if (y < FirstModerate) return oddNearZero(x, SmallAsinh);
+  if (y < FirstModerateAsinh) return oddNearZero(x, SmallAsinh);
   if (y < 0.5L) return oddSeries<AsinhToHalf>(x, splitAfter<11>(x));
   return isNan(x) ? invalid(x) : withSignOf(x, logOfSumWithRoot(y, 1));
 }
@@ -113,7 +113,7 @@ Extended ownAcoshExt(Extended x) {
 
 Extended ownAtanhExt(Extended x) {
   const Extended y = abs(x);
-  if (y < FirstModerate) return oddNearZero(x, SmallAtanh);
+  if (y < FirstModerateAsinh) return oddNearZero(x, SmallAtanh);
   if (y < 0.25L) return oddSeries<AtanhToQuarter>(x, splitAfter<12>(x));
   if (y < 1) return withSignOf(x, atanhByLogarithm(y));
   return y == 1 ? withSignOf(x, Infinity) : invalid(x);

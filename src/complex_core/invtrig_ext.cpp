@@ -11,7 +11,7 @@ using namespace ext;
 namespace {
 
 constexpr Parts HalfPiParts = {0x1.921fb544p0L, 0x1.0b4611a62633145cp-34L};
-constexpr Extended FirstModerate = 0x1p-7L;
+constexpr Extended FirstModerateAsin = 0x1p-7L;
 
 // ---- Arc tangent ------------------------------------------------------------------------------------
 
@@ -74,12 +74,10 @@ Extended angleByTable(Extended y, Extended x, bool left) {
   return (base.low + direction * t.low) + (base.high + direction * t.high);
 }
 
-// The angle of the point (+-x, y), for any positive finite x and y.
-Extended angleOfMagnitudes(Extended y, Extended x, bool left) {
+// The angle of the point (+-x, y), for positive finite x and y, not both below 2^-8191 nor both from 2^8192
+// on.
+Extended angleOfModerates(Extended y, Extended x, bool left) {
   constexpr Extended halfPiLow = 0x1.0b4611a626331p-34;
-  if (x < 0x1p-8191L && y < 0x1p-8191L) x *= 0x1p8192L, y *= 0x1p8192L;
-  if (x >= 0x1p8192L && y >= 0x1p8192L) x *= 0x1p-8192L, y *= 0x1p-8192L;
-
   const int gap = exponentOf(y) - exponentOf(x);
   if (gap >= -12 && gap <= 12) return angleByTable(y, x, left);
   if (gap > 75) return HalfPi;
@@ -92,6 +90,13 @@ Extended angleOfMagnitudes(Extended y, Extended x, bool left) {
   if (left) return (2 * HalfPiParts.high - (u + atanBeyondLinear(u))) + 2 * halfPiLow;
   const Parts q = reciprocal<32>(splitAfter<32>(x));
   return atanBeyondLinear(u) + (q.low + q.high) * y;
+}
+
+// The same for any positive finite x and y.
+Extended angleOfMagnitudes(Extended y, Extended x, bool left) {
+  if (x < 0x1p-8191L && y < 0x1p-8191L) x *= 0x1p8192L, y *= 0x1p8192L;
+  if (x >= 0x1p8192L && y >= 0x1p8192L) x *= 0x1p-8192L, y *= 0x1p-8192L;
+  return angleOfModerates(y, x, left);
 }
 
 // ---- Arc sine and arc cosine ------------------------------------------------------------------------
@@ -145,7 +150,7 @@ Extended turnsMinus(int quarterTurns, Parts angle) {
 
 Extended ownAtanExt(Extended x) {
   const Extended y = abs(x);
-  if (y < FirstModerate) return oddNearZero(x, SmallAtan);
+  if (y < FirstModerateAsin) return oddNearZero(x, SmallAtan);
   if (y < 2048) return withSignOf(x, atanByTable(y));
   if (!(y < 0x1p65L)) return isNan(x) ? invalid(x) : withSignOf(x, HalfPi);
   const Extended g = -1 / y, z = g * g;
@@ -155,17 +160,24 @@ Extended ownAtanExt(Extended x) {
 Extended ownAtan2Ext(Extended y, Extended x) {
   constexpr Extended threeQuarterPi = 0x1.2d97c7f3321d235p1L;
   const Extended height = abs(y), width = abs(x);
-  if (height > 0 && height < Infinity && width > 0 && width < Infinity) [[likely]]
-    return withSignOf(y, angleOfMagnitudes(height, width, x < 0));
+  if (height > 0 && height < Infinity && width > 0 && width < Infinity) [[likely]] {
+    const Extended angle = angleOfMagnitudes(height, width, x < 0);
+    return y < 0 ? -angle : angle;
+  }
 
   if (isNan(x) || isNan(y)) return y * x;
   if (height == Infinity && width == Infinity) return withSignOf(y, x < 0 ? threeQuarterPi : Pi / 4);
   return withSignOf(y, height > width ? HalfPi : hasSignBit(x) ? Pi : 0);
 }
 
+Extended ownAtan2OfModeratesExt(Extended y, Extended x) {
+  const Extended angle = angleOfModerates(abs(y), abs(x), x < 0);
+  return y < 0 ? -angle : angle;
+}
+
 Extended ownAsinExt(Extended x) {
   const Extended y = abs(x);
-  if (y < FirstModerate) return oddNearZero(x, SmallAsin);
+  if (y < FirstModerateAsin) return oddNearZero(x, SmallAsin);
   if (y < 0.25L) return oddSeries<AsinToQuarter>(x, splitAfter<12>(x));
   if (y < 0.5L) return oddSeries<AsinToHalf>(x, splitAfter<12>(x));
   if (y < 1) return withSignOf(x, turnsMinus(1, acosNearOne(y)));
@@ -175,7 +187,7 @@ Extended ownAsinExt(Extended x) {
 Extended ownAcosExt(Extended x) {
   const Extended y = abs(x);
   if (y < SmallAsin.fourTermsFrom) return HalfPiParts.high + (HalfPiParts.low - oddNearZero(x, SmallAsin));
-  if (y < FirstModerate) {
+  if (y < FirstModerateAsin) {
     const auto [high, low] = splitAfter<32>(x);
     const Extended z = x * x, rest = x * twoChainsFromLinear(z, z * z, SmallAsin.fourTerms) + low;
     return (HalfPiParts.high - high) + (HalfPiParts.low - rest);

@@ -94,7 +94,7 @@ constexpr Extended FirstHuge = 0x1p30L;
 
 // ---- Sine and cosine --------------------------------------------------------------------------------
 
-constexpr Extended FirstModerate = 0x1p-5L;
+constexpr Extended FirstModerateSine = 0x1p-5L;
 
 constexpr SmallForms SmallSine = {0x1p-11L,
                                   {-0x1.5555555555555554p-3L, 0x1.11111111111061ccp-7L,
@@ -254,7 +254,12 @@ Extended tangentOfMagnitude(Extended y) {
 SineAndCosine ownSinCosExt(Extended x) {
   const Extended y = abs(x);
   if (!(y < Infinity)) return {invalid(x), invalid(x)};
-  if (y < FirstModerate) return {oddNearZero(x, SmallSine), evenNearZero(x, SmallCosine)};
+  if (y < FirstModerateSine) return {oddNearZero(x, SmallSine), evenNearZero(x, SmallCosine)};
+  return ownSinCosOfModerateExt(x);
+}
+
+SineAndCosine ownSinCosOfModerateExt(Extended x) {
+  const Extended y = abs(x);
 
   // The quadrant chooses which value is which, and their signs from a table. Values picked out of an array
   // would go through memory, which costs more than a mispredicted branch.

@@ -320,6 +320,7 @@ void observe(const Function& f, const Layout& layout, const Setting& setting, un
 
 struct Tally {
   uint64_t arguments = 0, elements = 0, calls = 0, hooks = 0, differingElements = 0, differingCalls = 0;
+  uint64_t otherConditionCodes = 0;  // calls that differ in the x87 condition codes alone
   std::string details;
   int shown = 0;
 };
@@ -469,7 +470,13 @@ class Comparison {
     differs("status", a.aftermath.status, b.aftermath.status);
     differs("MXCSR", a.aftermath.environment.mxcsr, b.aftermath.environment.mxcsr);
     differs("x87 control", a.aftermath.environment.x87Control, b.aftermath.environment.x87Control);
-    differs("x87 status", a.aftermath.x87Status, b.aftermath.x87Status);
+    // C0 to C3 of the x87 status word hold the outcome of the last comparison or examination on the x87
+    // unit, which a path that screens its arguments with integer tests no longer makes. No calling convention
+    // keeps them across a call, so they tell a caller nothing. They are counted, not compared; the exception
+    // flags, the stack fault and the top of the stack are compared.
+    constexpr uint16_t conditionCodes = 0x4700;
+    differs("x87 status", a.aftermath.x87Status & ~conditionCodes, b.aftermath.x87Status & ~conditionCodes);
+    if ((a.aftermath.x87Status ^ b.aftermath.x87Status) & conditionCodes) ++tally.otherConditionCodes;
     differs("x87 tags", a.aftermath.x87Tags, b.aftermath.x87Tags);
 
     const size_t hooks = std::min(a.hooks.size(), b.hooks.size());
@@ -631,7 +638,11 @@ int run(const Options& options) {
           total.hooks += t.hooks;
         }
         if (t.differingElements + t.differingCalls == 0) {
-          line += "all equal\n";
+          line += "all equal";
+          if (t.otherConditionCodes)
+            line += " (the x87 condition codes alone differ in " + std::to_string(t.otherConditionCodes) +
+                    " calls)";
+          line += "\n";
         } else {
           ++differing;
           line += std::to_string(t.differingElements) + " elements and " + std::to_string(t.differingCalls) +

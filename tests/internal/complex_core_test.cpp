@@ -105,6 +105,29 @@ TEST_P(ComplexCore, EachPartIsAccurateWhateverMxcsrHolds) {
   RecordProperty("worst", std::to_string(worst));
 }
 
+// The everyday arguments pass an integer test of their exponents past the special values, each function
+// to a limit of its own: both sides of every such limit, in either part, beside a moderate other part, and
+// the zeros and the largest finite values (the infinities are in the table of special values).
+TEST_P(ComplexCore, EachPartIsAccurateOnBothSidesOfTheOrdinaryRange) {
+  const CoreFunction& f = GetParam();
+  std::vector<double> parts = {0.7, -2.5, 0.0, -0.0, DBL_MAX, -DBL_MAX};
+  for (const int binade : {-1022, -5, 9, 11, 13, 30}) {
+    const double limit = std::ldexp(1.0, binade);
+    for (const double x : {limit, std::nextafter(limit, 0.0)}) parts.insert(parts.end(), {x, -x});
+  }
+  for (const double x : parts) {
+    for (const double y : parts) {
+      const Arguments z = {x, y};
+      const Results result = call(f.routine, z).parts, hostile = call(f.routine, z, HostileMxcsr).parts;
+      const Exact exact = f.exact(z);
+      for (const int part : {0, 1}) {
+        ASSERT_LE(errorOfPart(result[part], exact[part]), 0.6) << toText(z) << " gives " << toText(result);
+        ASSERT_TRUE(isSame(hostile[part], result[part])) << toText(z);
+      }
+    }
+  }
+}
+
 TEST_P(ComplexCore, ReferenceAgreesWithMpc) {
   const CoreFunction& f = GetParam();
   Random random = {std::mt19937_64(2), false};
