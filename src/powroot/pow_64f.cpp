@@ -30,10 +30,15 @@ constexpr struct {
 // The high words of the largest |y log2 x| in the vector path: just under 1000 and 1022.
 constexpr uint32_t LastPowProduct = 0x408F3FFE, LastPowxProduct = 0x408FEFFE;
 
+// log2 x = high + low, and the u of the series.
+struct Log2 : Pair<F64x2> {
+  F64x2 u;
+};
+
 // With x = 2^n m, and the table's f such that m f = c + u for a small u,
 // log2 x = n + log2(c/f) + log2(1 + u/c). From m = 1.5 on, m counts as 2 * (m/2), so that nothing cancels
 // just below x = 1.
-Pair<F64x2> log2InTwoParts(F64x2 x) {
+Log2 log2InTwoParts(F64x2 x) {
   const U32x4 word = highWords(x);
   const U64x2 j = U64x2(((word & 0xFFE00) + 0x200) >> 10);
   const F64x2 n = toReal(U64x2(I32x4(word - 0x3FE7FE00) >> 20));
@@ -49,7 +54,7 @@ Pair<F64x2> log2InTwoParts(F64x2 x) {
 
   const Pair first = fastTwoSum(n + high, r);
   const Pair second = fastTwoSum(first.high, e);
-  return fastTwoSum(second.high, horner(u, k.log2Series) * u + ((second.low + first.low) + low));
+  return {fastTwoSum(second.high, horner(u, k.log2Series) * u + ((second.low + first.low) + low)), u};
 }
 
 // 2^(j/128) * 2^w. Worst error found for the power: 1.14 ulp, for x near 1.0005 and a huge y, where the
@@ -66,9 +71,14 @@ F64x2 exp2A50(U64x2 j, F64x2 w) {
   return high + horner(w, k.e5, k.e4, k.e3, k.e2, k.e1) * (w * high);
 }
 
+// Near x = 1 the logarithm's largest error is the rounding of its series, at most some 1.5 u^2 2^-53; y
+// times that costs the power up to about |y| u^2 ulp. The high word of 1/4: from there on a lane goes to the
+// scalar routine, whose logarithm reduces x three times as far.
+constexpr uint32_t LastSeriesCost = 0x3FCFFFFF;
+
 // y log2 x = n + j/128 + w. The factor 2^n comes last, so that no term before it is subnormal.
-template <auto exp2, uint32_t LastProduct>
-Checked<F64x2> powFromLog2(F64x2 x, F64x2 y, Pair<F64x2> l) {
+template <auto exp2, uint32_t LastProduct, bool WatchSeries>
+Checked<F64x2> powFromLog2(F64x2 x, F64x2 y, Log2 l) {
   const auto [lHigh, lLow] = splitBits<27>(l.high);
   const auto [yHigh, yLow] = splitBits<27>(y);
   const F64x2 product = yHigh * lHigh;  // exact
@@ -77,12 +87,16 @@ Checked<F64x2> powFromLog2(F64x2 x, F64x2 y, Pair<F64x2> l) {
 
   const U64x2 whole = toInt(steps);
   const F64x2 scale = fromBits(((whole >> 7) + 1023) << 52);
-  return {exp2(whole & 127, w) * scale, notPositiveNormal(x) | magnitudeAbove(product, LastProduct)};
+  Mask<F64x2> special = notPositiveNormal(x) | magnitudeAbove(product, LastProduct);
+  if constexpr (WatchSeries) special |= magnitudeAbove(y * (l.u * l.u), LastSeriesCost);
+  return {exp2(whole & 127, w) * scale, special};
 }
 
 template <int Width, auto exp2, uint32_t LastProduct>
 Status kernelByLog2(const auto&... arguments) {
-  return powLaneKernel<Width, log2InTwoParts, powFromLog2<exp2, LastProduct>, ownPowScalar_64f>(arguments...);
+  constexpr bool watchSeries = exp2 == exp2A53;
+  return powLaneKernel<Width, log2InTwoParts, powFromLog2<exp2, LastProduct, watchSeries>, ownPowScalar_64f>(
+      arguments...);
 }
 
 // ---- A26 --------------------------------------------------------------------------------------------
