@@ -5,10 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <map>
 
 #include "harness/samples.h"
 #include "peers.h"
+#ifdef MTHVM_DLL
+#include "loaders/mapped_dll.h"
+#endif
 
 namespace bench {
 namespace {
@@ -116,10 +120,84 @@ void run(const std::string& selector) {
   }
 }
 
+#ifdef MTHVM_DLL
+// The two take turns, as the contenders do, and the one that goes first changes from round to round, so that
+// a drift in the processor's speed weighs on both alike.
+std::array<double, 2> timeBoth(const Function& one, const Function& other, const Arrays& arrays, int len) {
+  std::array<double, 2> best = {Inf, Inf};
+  for (int round = 0; round < 2 * Rounds; ++round) {
+    const int which = (round ^ round >> 1) & 1;  // 0 1 1 0 0 1 1 0 ...
+    best[which] = std::min(best[which], timeOnce(which == 0 ? one : other, arrays, len));
+  }
+  return best;
+}
+
+// This DLL beside another build of it.
+void runAgainst(const std::string& selector, const std::string& path) {
+  const MappedDll otherDll = mapDll(path);
+  const std::vector<Function> others = functionsOf(otherDll);
+  std::printf(
+      "Timing %s beside %s. Nanoseconds per element of %d, and per call of length %d.\n"
+      "A ratio is the time of the other over that of this one: above 1, this one is faster.\n\n"
+      "| name               |    this |   other |   ratio |  this 8 | other 8 | ratio 8 |\n"
+      "|--------------------|--------:|--------:|--------:|--------:|--------:|--------:|\n",
+      libraryKind, path.c_str(), LongLength, ShortLength);
+
+  GeometricMean whole, brief;
+  std::pair<double, std::string> slowest = {Inf, ""};
+  for (const Function& f : functions()) {
+    const Function& other = others[&f - functions().data()];
+    if (!f.isIn(selector)) continue;
+    if (!other.address) {
+      std::printf("| %-18s | absent from the other |\n", f.name.c_str());
+      continue;
+    }
+    Buffers buffers(f, everydaySamples(f, LongLength));
+    const auto [one, two] = timeBoth(f, other, buffers.arrays(), LongLength);
+    const auto [one8, two8] = timeBoth(f, other, buffers.arrays(), ShortLength);
+    std::printf("| %-18s |", f.name.c_str());
+    printCell(one / LongLength, 3), printCell(two / LongLength, 3), printCell(two / one, 2);
+    printCell(one8, 1), printCell(two8, 1), printCell(two8 / one8, 2);
+    std::printf("\n");
+    std::fflush(stdout);
+    whole.add(two / one), brief.add(two8 / one8);
+    slowest = std::min(slowest, {two / one, f.name});
+  }
+  if (whole.count == 0) return;
+  std::printf(
+      "\n| geometric mean | names | ratio | ratio 8 |\n|----------------|------:|------:|--------:|\n");
+  std::printf("| %-14s | %5d | %5.3f | %7.3f |\n", "chosen names", whole.count, whole.value(), brief.value());
+  std::printf("\nThe lowest ratio is %.3f, of %s.\n", slowest.first, slowest.second.c_str());
+}
+#endif
+
 }  // namespace
 }  // namespace bench
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  bench::run(harness::selectorOf({argv + 1, argv + argc}));
+  std::vector<char*> words;
+  std::string against;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view word = argv[i];
+    if (word == "--against" && i + 1 < argc) {
+      against = argv[++i];
+    } else if (word.starts_with("--against=")) {
+      against = word.substr(std::strlen("--against="));
+    } else {
+      words.push_back(argv[i]);
+    }
+  }
+  const std::string selector = harness::selectorOf(words);
+  if (against.empty()) {
+    bench::run(selector);
+    return 0;
+  }
+#ifdef MTHVM_DLL
+  bench::runAgainst(selector, against);
+  return 0;
+#else
+  std::fprintf(stderr, "--against needs the benchmark of the mapped DLL\n");
+  return 2;
+#endif
 }

@@ -1,42 +1,67 @@
 # What the scripts in tools/ share. Sourcing it moves to the root of the project.
 set -euo pipefail
+caller_folder=$PWD  # where a path that the caller gives starts
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 say() { printf '\n== %s\n' "$*"; }
 fail() { printf 'error: %s\n' "$*" >&2; exit 1; }
 
-# need PACKAGE...: installs those of the Debian packages that are missing.
+# need PACKAGE...: installs at once those of the Debian packages that are missing, as root or through a sudo
+# that asks for no password. Anyone else is told every missing package and the commands that install them.
 need() {
   command -v dpkg-query >/dev/null || fail "this script needs Debian, to install: $*"
-  local package missing=() as_root=()
+  local package query missing=() commands=() as_root=()
   for package in "$@"; do
-    local query=$package
+    query=$package
     [[ $package == *:* ]] || query=$package:$(dpkg --print-architecture)
-    dpkg-query -W -f '${Status}\n' "$query" "${package%:*}:all" 2>/dev/null | grep 'ok installed' >/dev/null ||
-      [ "${PIPESTATUS[1]}" = 0 ] || missing+=("$package")
+    # A package that is the same for every architecture answers only to :all.
+    [[ $(dpkg-query -W -f '${Status}\n' "$query" "${package%:*}:all" 2>/dev/null) == *'ok installed'* ]] ||
+      missing+=("$package")
   done
   [ ${#missing[@]} -gt 0 ] || return 0
 
+  # Until i386 is added, apt knows no package of it.
+  [[ ${missing[*]} != *:i386* ]] || commands+=('dpkg --add-architecture i386')
+  commands+=('apt-get update' "apt-get install -y --no-install-recommends ${missing[*]}")
+  local advice
+  advice=$(printf 'these Debian packages are missing: %s\nAs root, run\n' "${missing[*]}"
+    printf '    %s\n' "${commands[@]}"
+    printf 'and try again.')
+
+  if [ "$(id -u)" != 0 ]; then
+    sudo -n true 2>/dev/null || fail "$advice"  # -n: a sudo that wants a password fails at once
+    as_root=(sudo -n)
+  fi
   say "Installing ${missing[*]}"
-  [ "$(id -u)" = 0 ] || as_root=(sudo)
-  {
-    { [[ ${missing[*]} != *:i386* ]] || "${as_root[@]}" dpkg --add-architecture i386; } &&
-      "${as_root[@]}" apt-get update -qq &&
-      "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -qq -y --no-install-recommends "${missing[@]}" >/dev/null
-  } || fail "could not install these packages; install them as root and try again: ${missing[*]}"
+  local command
+  for command in "${commands[@]}"; do
+    # $command unquoted: its words are the arguments.
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive $command >/dev/null || fail "$advice"
+  done
 }
 
-need_compilers() { need cmake ninja-build g++ g++-mingw-w64-i686-win32; }
-need_test_libraries() { need libgtest-dev libmpfr-dev libmpc-dev; }
-need_32_bit_test_libraries() { need g++-multilib libgtest-dev:i386 libmpfr-dev:i386 libmpc-dev:i386; }
-need_wine() { need wine wine32:i386; }
+# The groups of packages that the scripts need, to be named all together in one call of need.
+compilers='cmake ninja-build g++ g++-mingw-w64-i686-win32'
+test_libraries='libgtest-dev libmpfr-dev libmpc-dev'
+test_libraries_32_bit='g++-multilib libgtest-dev:i386 libmpfr-dev:i386 libmpc-dev:i386'
+wine='wine wine32:i386'
 
-# Whether this kernel runs 32-bit programs. The probe is one that only exits.
+# Whether this kernel runs 32-bit programs, known before anything is installed. The probe is written byte
+# by byte: a static i386 program that only exits.
 runs_32_bit() {
+  local probe=(
+    7f454c46 01010100 00000000 00000000           # ELF, 32-bit, little-endian, version 1
+    0200 0300 01000000 54800408 34000000 00000000 # an i386 executable, its entry, its program header at 52
+    00000000 3400 2000 0100 0000 0000 0000        # the sizes of the headers: one program header, no sections
+    01000000 00000000 00800408 00800408           # one segment: from the file's start, at 0x8048000
+    5d000000 5d000000 05000000 00100000           # all 93 bytes, to read and run
+    b801000000 31db cd80                          # mov $1, %eax; xor %ebx, %ebx; int $0x80: exit(0)
+  )
   mkdir -p build
-  echo '.globl _start; _start: mov $1, %eax; xor %ebx, %ebx; int $0x80' |
-    gcc -m32 -nostdlib -static -x assembler -o build/probe32 - || fail "gcc cannot assemble for i386"
+  # Written aside and renamed, for a file that another script runs cannot be written.
+  printf %b "$(printf %s "${probe[@]}" | sed 's/../\\x&/g')" >build/probe32.$$
+  chmod +x build/probe32.$$
+  mv build/probe32.$$ build/probe32
   build/probe32 2>/dev/null
 }
 
@@ -47,4 +72,37 @@ build() {
   mkdir -p build
   { cmake --preset "$preset" && cmake --build "build/$preset" ${1:+--target "$@"}; } >"$log" 2>&1 ||
     { cat "$log" >&2; fail "the $preset build failed"; }
+}
+
+# dll_with_map SOURCE FOLDER: builds the DLL of the sources in SOURCE as its win32 preset does, in FOLDER,
+# with the linker's map beside it (mthvm.map), which shows where the error hook is. The map is only written
+# out: the DLL is the same, byte for byte.
+dll_with_map() {
+  local out
+  out=$(realpath -m "$2")
+  mkdir -p "$out"
+  { cmake -S "$1" --preset win32 -B "$out" "-DCMAKE_SHARED_LINKER_FLAGS=-Wl,-Map=$out/mthvm.map" &&
+    cmake --build "$out" --target mthvm; } >"$out.log" 2>&1 ||
+    { cat "$out.log" >&2; fail "the DLL of $1 failed to build"; }
+}
+
+# dll_of REF: builds the DLL of REF, a revision or the folder of another checkout, and sets dll_folder to
+# where it and its map are. A revision's sources are taken out once, into build/compare/.
+dll_of() {
+  local ref=$1 checkout commit
+  checkout=$(cd "$caller_folder" && realpath -e "$ref" 2>/dev/null) || checkout=
+  if [ -f "$checkout/CMakePresets.json" ]; then
+    dll_folder=build/compare/checkout-$(printf %s "$checkout" | sha1sum | cut -c1-12)
+    dll_with_map "$checkout" "$dll_folder"
+    return
+  fi
+  commit=$(git rev-parse --verify -q "$ref^{commit}") || fail "$ref is neither a revision nor a checkout"
+  dll_folder=build/compare/$commit
+  if [ ! -d "$dll_folder/source" ]; then
+    mkdir -p "$dll_folder/source.new"
+    git archive "$commit" | tar -x -C "$dll_folder/source.new"
+    mv "$dll_folder/source.new" "$dll_folder/source"
+  fi
+  dll_with_map "$dll_folder/source" "$dll_folder/build"
+  dll_folder+=/build
 }

@@ -32,10 +32,21 @@ void relocate(char* image, const char* block, const char* end, uint32_t shift) {
   }
 }
 
+std::string& chosenPath() {
+#ifdef MTHVM_DLL
+  static std::string path = MTHVM_DLL;
+#else
+  static std::string path;
+#endif
+  return path;
+}
+
+}  // namespace
+
 // The offsets are those of the PE32 format.
-MappedDll map(const char* path) {
+MappedDll mapDll(const std::string& path) {
   std::ifstream stream(path, std::ios::binary);
-  if (!stream) throw std::runtime_error(std::string("cannot read ") + path);
+  if (!stream) throw std::runtime_error("cannot read " + path);
   const std::string file{std::istreambuf_iterator<char>(stream), {}};
 
   const char* header = file.data() + read(file.data() + 0x3C);
@@ -60,7 +71,7 @@ MappedDll map(const char* path) {
     mprotect(image + read(s + 12), read(s + 8), code ? PROT_READ | PROT_EXEC : PROT_READ);
   }
 
-  MappedDll dll;
+  MappedDll dll = {path, image, read(optional + 28)};
   const char* directory = image + read(optional + 96);
   dll.exports.resize(read(directory + 20));
   for (uint32_t i = 0; i < read(directory + 24); ++i) {
@@ -74,19 +85,30 @@ MappedDll map(const char* path) {
   return dll;
 }
 
-}  // namespace
+void* MappedDll::find(std::string_view wanted) const {
+  for (const auto& [name, address] : exports) {
+    if (name == wanted) return address;
+  }
+  return nullptr;
+}
 
-const char* const libraryKind = "the DLL";
+void chooseDll(const std::string& path) { chosenPath() = path; }
 
 const MappedDll& mappedDll() {
-  static const MappedDll dll = map(MTHVM_DLL);
+  static const MappedDll dll = mapDll(chosenPath());
   return dll;
 }
 
+std::vector<Function> functionsOf(const MappedDll& dll) {
+  std::vector<Function> list = functions();
+  for (Function& f : list) f.address = dll.find("mths" + f.name);
+  return list;
+}
+
+const char* const libraryKind = "the DLL";
+
 void* findExport(std::string_view wanted) {
-  for (const auto& [name, address] : mappedDll().exports) {
-    if (name == wanted) return address;
-  }
+  if (void* address = mappedDll().find(wanted)) return address;
   throw std::runtime_error("the DLL does not export " + std::string(wanted));
 }
 

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# tools/demo and tools/test where packages are missing, with fakes for the package query, id, sudo and cmake.
+# Whoever may not install is told every missing package and the commands that install them, once, before
+# anything is built; a sudo that asks for no password installs them all in one go.
+set -euo pipefail
+tools=$(realpath "$(dirname "$0")/../tools")
+fakes=$(mktemp -d)
+trap 'rm -rf "$fakes"' EXIT
+fake() { printf '#!/bin/sh\n%s\n' "$2" >"$fakes/$1" && chmod +x "$fakes/$1"; }
+fake dpkg-query 'for p; do case " $installed " in *" ${p%:*} "*) echo "install ok installed" ;; esac; done'
+fake id 'echo 1000'
+fake cmake 'echo "cmake ran"; exit 1'
+export PATH=$fakes:$PATH
+
+advice() {
+  echo "error: these Debian packages are missing: $*"
+  echo 'As root, run'
+  [[ $* != *:i386* ]] || echo '    dpkg --add-architecture i386'
+  echo '    apt-get update'
+  echo "    apt-get install -y --no-install-recommends $*"
+  echo 'and try again.'
+}
+expect() {
+  [ "$2" = "$3" ] || { printf '%s said\n%s\nin place of\n%s\n' "$1" "$2" "$3"; exit 1; }
+}
+
+# A fresh system, and a sudo that is not allowed or wants a password.
+fake sudo 'exit 1'
+compilers='cmake ninja-build g++ g++-mingw-w64-i686-win32'
+if (source "$tools/common.sh" && runs_32_bit); then
+  emulator='wine wine32:i386' demo_needs=$emulator
+else
+  emulator=qemu-user demo_needs=libgtest-dev
+fi
+expect tools/demo "$(installed='' "$tools/demo" 2>&1)" "$(advice $compilers $demo_needs)"
+expect tools/test "$(installed='' "$tools/test" 2>&1)" "$(advice $compilers libgtest-dev libmpfr-dev libmpc-dev \
+  g++-multilib libgtest-dev:i386 libmpfr-dev:i386 libmpc-dev:i386 clang-format libbenchmark-dev libsleef-dev \
+  $emulator)"
+
+# Some packages there, and a sudo that asks for no password.
+fake sudo 'echo "sudo $*" >>"$log"'
+export log=$fakes/log installed='cmake g++'
+(source "$tools/common.sh" && need cmake libmpfr-dev:i386 g++ wine >/dev/null)
+expect need "$(cat "$log")" "sudo -n true
+sudo -n env DEBIAN_FRONTEND=noninteractive dpkg --add-architecture i386
+sudo -n env DEBIAN_FRONTEND=noninteractive apt-get update
+sudo -n env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends libmpfr-dev:i386 wine"
