@@ -21,6 +21,9 @@
  *            that deserved one; every element has been computed. A NaN argument gives a NaN and no
  *            warning, unless a family says otherwise.
  *
+ * NaNs       A signalling NaN argument gives a quiet NaN, as arithmetic does, unless a family says that
+ *            a name hands it on bit for bit.
+ *
  * State      There is none: any thread may call any function at any time. The control fields of MXCSR
  *            and the x87 control word are the caller's again on return. Unmasked exceptions do not
  *            trap inside a call, unless a family says otherwise. Do not rely on the exception flags:
@@ -228,6 +231,7 @@ Status MTHVM_CALL mthsExpm1_64f_A53(const double* src, double* dst, int len);
 /* Ln: the natural logarithm.
  * A real zero of either sign gives -inf and StatusSingularity, a negative x (also -inf) a NaN and
  * StatusDomain. ln(+inf) = +inf, without a warning.
+ * 64f_A50 and 64f_A53 return a NaN argument bit for bit, also a signalling one.
  * The bound of mthsLn_32f_A11 is 8400 ulp; it exceeds 2^13 only near x = 0.78. */
 Status MTHVM_CALL mthsLn_32f_A11(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsLn_32f_A21(const float* src, float* dst, int len);
@@ -236,7 +240,8 @@ Status MTHVM_CALL mthsLn_64f_A26(const double* src, double* dst, int len);
 Status MTHVM_CALL mthsLn_64f_A50(const double* src, double* dst, int len);
 Status MTHVM_CALL mthsLn_64f_A53(const double* src, double* dst, int len);
 
-/* Log10: the common logarithm. The warnings and special values are those of Ln.
+/* Log10: the common logarithm. The warnings and special values are those of Ln, but of the real names only
+ * 64f_A53 returns a NaN argument bit for bit, also a signalling one.
  * A result of mthsLog10_32f_A11 can depend, within the bound, on its neighbours in the array. */
 Status MTHVM_CALL mthsLog10_32f_A11(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsLog10_32f_A21(const float* src, float* dst, int len);
@@ -291,8 +296,9 @@ Status MTHVM_CALL mthsLog10_64fc_A53(const Complex64fc* src, Complex64fc* dst, i
 /* Sqrt: the square root.
  * Real: StatusDomain and a NaN for x < 0. sqrt(-0) = -0. A24 and all three 64f names are correctly rounded.
  * Complex: the root whose real part is not negative; its imaginary part has the sign of that of z, zeros
- * included. Infinities and NaNs as in C99 Annex G, and no warnings. The complex names do not mask SSE
- * exceptions: one that the caller has unmasked can trap. */
+ * included. Infinities and NaNs as in C99 Annex G, and no warnings. On 64fc, sqrt(+-inf + i NaN) hands the
+ * NaN on bit for bit, also a signalling one (as the real part for -inf); 32fc quiets it. The complex names
+ * do not mask SSE exceptions: one that the caller has unmasked can trap. */
 Status MTHVM_CALL mthsSqrt_32f_A11(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsSqrt_32f_A21(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsSqrt_32f_A24(const float* src, float* dst, int len);
@@ -373,7 +379,8 @@ Status MTHVM_CALL mthsHypot_64f_A53(const double* src1, const double* src2, doub
  * zero to a negative power, which gives an infinity. Overflow and underflow are not reported. The special
  * values are those of IEEE 754: 1^y = x^0 = 1 even for a NaN, and (-1)^inf = 1. But at 64f_A26, 1^y and x^0
  * may be 1 only to within that level. 64f_A53 has a bound of 1.25 ulp, which it needs only for x near 1
- * with a huge y. At 32f_A21 and 32f_A24 the last bit of a result can depend on the neighbouring elements.
+ * with a huge y. At 32f_A21 and 32f_A24 the last bit of a result can depend on the neighbouring elements,
+ * and a NaN argument that gives a NaN comes back bit for bit, also a signalling one (x if both are NaNs).
  * Complex: e^(y log x), with the special values that this gives; 0^0 is a NaN. The product is formed in
  * doubles, so at every level of 64fc the error grows like |y log x| ulp, to some 25 for parts below 3; 32fc
  * feels that from |y log x| = 2^26 on. StatusOverflow when a part of the result is infinite, but only if all
@@ -399,7 +406,8 @@ Status MTHVM_CALL mthsPow_64fc_A53(const Complex64fc* src1, const Complex64fc* s
 
 /* Powx: x^y, with one y for all elements.
  * As Pow, and 32f_A11 too may give 1^y and x^0 as 1 only to within its level. On real types y = 2 is one
- * multiplication, correctly rounded. */
+ * multiplication, correctly rounded, which quiets a signalling NaN. At 64f and 32f_A11 y = 1 copies the
+ * array bit for bit, a signalling NaN too. */
 Status MTHVM_CALL mthsPowx_32f_A11(const float* src, float y, float* dst, int len);
 Status MTHVM_CALL mthsPowx_32f_A21(const float* src, float y, float* dst, int len);
 Status MTHVM_CALL mthsPowx_32f_A24(const float* src, float y, float* dst, int len);
@@ -585,7 +593,8 @@ Status MTHVM_CALL mthsCosh_64fc_A53(const Complex64fc* src, Complex64fc* dst, in
 
 /* Sinh: the hyperbolic sine.
  * StatusOverflow as for Cosh, also for complex arguments. sinh(+-0) = +-0, and sinh(+-inf) = +-inf without
- * a warning. Complex special values are those of C99 Annex G. */
+ * a warning. Complex special values are those of C99 Annex G. 64f_A26 and 64f_A50 return a NaN argument
+ * bit for bit, also a signalling one. */
 Status MTHVM_CALL mthsSinh_32f_A11(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsSinh_32f_A21(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsSinh_32f_A24(const float* src, float* dst, int len);
@@ -601,7 +610,8 @@ Status MTHVM_CALL mthsSinh_64fc_A53(const Complex64fc* src, Complex64fc* dst, in
 
 /* Tanh: the hyperbolic tangent. No warnings.
  * tanh(+-0) = +-0 and tanh(+-inf) = +-1. Complex special values are those of C99 Annex G, also where later
- * editions of C differ: tanh(+-0 + i inf) and tanh(+-0 + i NaN) are NaN + i NaN. */
+ * editions of C differ: tanh(+-0 + i inf) and tanh(+-0 + i NaN) are NaN + i NaN. On 64f a NaN argument
+ * comes back bit for bit, also a signalling one. */
 Status MTHVM_CALL mthsTanh_32f_A11(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsTanh_32f_A21(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsTanh_32f_A24(const float* src, float* dst, int len);
@@ -616,7 +626,8 @@ Status MTHVM_CALL mthsTanh_64fc_A50(const Complex64fc* src, Complex64fc* dst, in
 Status MTHVM_CALL mthsTanh_64fc_A53(const Complex64fc* src, Complex64fc* dst, int len);
 
 /* Acosh: the inverse hyperbolic cosine.
- * A real x < 1 gives a NaN and StatusDomain. acosh(1) = +0 and acosh(+inf) = +inf.
+ * A real x < 1 gives a NaN and StatusDomain. acosh(1) = +0 and acosh(+inf) = +inf. 32f_A21 and 32f_A24
+ * return a NaN argument bit for bit, also a signalling one; 32f_A11 does so when its sign bit is clear.
  * A complex argument gives the principal value, with the cut and the special values of C99 Annex G, and
  * no warning. That holds also where later editions of C differ: acosh(+-0 + i NaN) is NaN + i NaN. */
 Status MTHVM_CALL mthsAcosh_32f_A11(const float* src, float* dst, int len);
@@ -633,7 +644,8 @@ Status MTHVM_CALL mthsAcosh_64fc_A50(const Complex64fc* src, Complex64fc* dst, i
 Status MTHVM_CALL mthsAcosh_64fc_A53(const Complex64fc* src, Complex64fc* dst, int len);
 
 /* Asinh: the inverse hyperbolic sine. No warnings.
- * asinh(+-0) = +-0 and asinh(+-inf) = +-inf.
+ * asinh(+-0) = +-0 and asinh(+-inf) = +-inf. On 32f a NaN argument comes back bit for bit, also a
+ * signalling one.
  * A complex argument gives the principal value, with the cuts and the special values of C99 Annex G. */
 Status MTHVM_CALL mthsAsinh_32f_A11(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsAsinh_32f_A21(const float* src, float* dst, int len);
@@ -651,7 +663,8 @@ Status MTHVM_CALL mthsAsinh_64fc_A53(const Complex64fc* src, Complex64fc* dst, i
 /* Atanh: the inverse hyperbolic tangent.
  * A real x = +-1 gives +-inf and StatusSingularity, and |x| > 1 a NaN and StatusDomain. Except at A53,
  * the domain errors of each whole block of 8 floats or 4 doubles are reported before its poles, so a
- * block that holds both leaves StatusSingularity. At A53 the last bit can depend on a neighbour.
+ * block that holds both leaves StatusSingularity. At A53 the last bit can depend on a neighbour. The real
+ * names but 64f_A53 return a NaN argument bit for bit, also a signalling one.
  * A complex argument gives the principal value, with the cuts and the special values of C99 Annex G, and
  * no warning, not even at the poles +-1. */
 Status MTHVM_CALL mthsAtanh_32f_A11(const float* src, float* dst, int len);

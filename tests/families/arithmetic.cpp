@@ -181,6 +181,7 @@ const Describe conj({
     .everyday = {everyday},
     .bounds = {{"*", 0}},
     .guards = {{"*", Guard::FlagsOnly}},
+    .passSignallingNaNs = {{"*", always}},
     .cases = {{"*", {1, 0.0}, {1, -0.0}, 0, everyMode},
               {"*", {SignallingNaN, SignallingNaN}, {SignallingNaN, -SignallingNaN}}},
 });

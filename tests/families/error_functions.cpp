@@ -117,6 +117,7 @@ const Describe erfc({
     .hard = betweenRows({0, 10.5}, {0, 28}),
     .nameTexts = {{"32f", "qsErfc"}, {"64f", "qdErfc"}},
     .positional = "32f_A21 32f_A24",
+    .passSignallingNaNs = {{"32f_A11 64f_A26 64f_A50", always}},
     .warnings = {StatusUnderflow},
     .cases =
         {

@@ -63,6 +63,7 @@ const Describe realSinh({
     .hard = spreadUpTo(90, 711),
     .bounds = {{"A26", 8}},
     .nameTexts = {{"32f_A11", "qsSinh"}, {"64f", "qdSinh"}},
+    .passSignallingNaNs = {{"64f_A26 64f_A50", always}},
     .warnings = {StatusOverflow},
     .cases =
         {
@@ -97,6 +98,7 @@ const Describe realTanh({
     .thresholds64 = {0.125, 16, 18, 20},
     .hard = spreadUpTo(11, 22),
     .bounds = {{"A26", 8}},
+    .passSignallingNaNs = {{"64f", always}},
     .cases =
         {
             {"*", {0.0}, {0.0}, 0, everyMode},
@@ -124,6 +126,8 @@ const Describe realAcosh({
     .hard = [](Random& random) { return Arguments{1 + random.binades(-14, 2)}; },
     .bounds = {{"A21", 1}, {"A26", 8}},
     .nameTexts = {{"32f", "qsAcosh"}, {"64f", "qdAcosh"}},
+    .passSignallingNaNs = {{"32f_A21 32f_A24", always},
+                           {"32f_A11", [](const Arguments& x) { return !std::signbit(x[0]); }}},
     .warnings = {StatusDomain},
     .cases =
         {
@@ -154,6 +158,7 @@ const Describe realAsinh({
     .thresholds64 = {0x1p-9, 0.5625, 1e154},
     .hard = spreadUpTo(8, 8),
     .bounds = {{"A21", 1}, {"A26", 8}},
+    .passSignallingNaNs = {{"32f", always}},
     .cases =
         {
             {"*", {0.0}, {0.0}, 0, everyMode},
@@ -180,6 +185,7 @@ const Describe realAtanh({
     .nameTexts = {{"32f", "qsAtanh"}, {"64f", "qdAtanh"}},
     .positional = "A53",
     .reportsOutOfOrder = "32f A26 A50",
+    .passSignallingNaNs = {{"32f A26 A50", always}},
     .warnings = {StatusSingularity, StatusDomain},
     .cases =
         {

@@ -39,6 +39,7 @@ const Describe realAsin({
     .thresholds64 = {0.5},
     .hard = nearHalfOrOne,
     .nameTexts = {{"32f_A11 32f_A24", "qsAsin"}},
+    .passSignallingNaNs = {{"32f_A11 32f_A24", always}},
     .warnings = {StatusDomain},
     .cases = withDomainErrors({
         {"*", {0.0}, {0.0}, 0, everyMode},

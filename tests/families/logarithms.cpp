@@ -50,6 +50,7 @@ const Describe realLn({
     .hard = nearOneOrSubnormal,
     .bounds = {{"32f_A11", 8400}, {"64f_A50", 1}},
     .nameTexts = {{"64f", "qdLn"}},
+    .passSignallingNaNs = {{"64f_A50 64f_A53", always}},
     .warnings = {StatusSingularity, StatusDomain},
     .cases = logarithmCases({
         {"32f", {2}, {0.693147182}},
@@ -76,6 +77,7 @@ const Describe realLog10({
     .hard = nearOneOrSubnormal,
     .nameTexts = {{"32f_A11", "qsLog10"}, {"64f_A26 64f_A53", "qdLog10"}},
     .positional = "32f_A11",
+    .passSignallingNaNs = {{"64f_A53", always}},
     .warnings = {StatusSingularity, StatusDomain},
     .cases = logarithmCases({
         {"A21 A24 A50 A53", {10}, {1}},

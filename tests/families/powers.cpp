@@ -153,6 +153,9 @@ Family realPower(const char* name, const char* nameText) {
       .bounds = {{"A21", 1}, {"A53", 1.25}},
       .nameTexts = {{"A21 A24", nameText}},
       .positional = "A21 A24",
+      .passSignallingNaNs = {{"Powx_32f_A21 Powx_32f_A24", [](const Arguments& x) { return x[1] != 2; }},
+                             {"32f_A21 32f_A24", always},
+                             {"Powx_64f Powx_32f_A11", [](const Arguments& x) { return x[1] == 1; }}},
       .warnings = {StatusDomain},
       .cases = realCases,
   };

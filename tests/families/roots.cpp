@@ -64,6 +64,7 @@ const Describe complexSqrt({
     .hard = comparablePair,
     .bounds = {{"A11", 8}, {"64fc", 1}},
     .guards = {{"*", Guard::FlagsOnly}},
+    .passSignallingNaNs = {{"64fc", [](const Arguments& z) { return std::isinf(z[0]); }}},
     .cases =
         {
             {"*", {-0.0, 0.0}, {0.0, 0.0}, 0, everyMode},
@@ -159,6 +160,7 @@ const Describe invCbrt({
     .hard = betweenCentres,
     .bounds = {{"64f", 1}},
     .nameTexts = {{"32f", "qsInvCbrt"}, {"64f", "qdInvCbrt"}},
+    .passSignallingNaNs = {{"32f_A11 32f_A21", always}},
     .warnings = {StatusSingularity},
     .cases =
         {
@@ -212,6 +214,7 @@ const Describe pow3o2({
     .thresholds64 = {0x1.ffp-717, 0x1p-680, 0x1p-620, 0x1p681, 0x1p682, 0x1.965fea53d6e3dp682, 0x1p683},
     .hard = betweenCentres,
     .nameTexts = {{"A50", "qdPow3o2"}},
+    .passSignallingNaNs = {{"32f A26 A53", always}},
     .warnings = {StatusDomain},
     .cases =
         {

@@ -45,6 +45,10 @@ struct Case {
 template <Environment E>
 constexpr Environment only[] = {E};
 
+// Which arguments of a name a rule covers.
+using Where = bool (*)(const Arguments&);
+constexpr Where always = [](const Arguments&) { return true; };
+
 // Seeded random numbers for one precision.
 struct Random {
   std::mt19937_64 engine;
@@ -94,7 +98,10 @@ struct Family {
   std::vector<For<const char*>> nameTexts;  // other than the empty text
   const char* positional = "";              // the names whose results may depend on their neighbours
   const char* reportsOutOfOrder = "";       // the names that do not report a block in index order
-  std::vector<Status> warnings;             // all that it can return
+  // The names that hand a signalling NaN argument on as it is, as the header says, and for which
+  // arguments. Every other name returns it quiet.
+  std::vector<For<Where>> passSignallingNaNs;
+  std::vector<Status> warnings;  // all that it can return
   std::vector<Case> cases;
 };
 
