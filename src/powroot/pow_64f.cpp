@@ -32,7 +32,7 @@ constexpr uint32_t LastPowProduct = 0x408F3FFE, LastPowxProduct = 0x408FEFFE;
 
 // Near x = 1 the logarithm's largest error is the rounding of its series, at most some 1.5 u^2 2^-53; y
 // times that costs the power up to about |y| u^2 ulp. From |y| u^2 = 1/4 on, a lane goes to the scalar
-// routine, whose logarithm reduces x three times as far. As |u| < 2^-10.4, no y below this does so.
+// routine, whose logarithm leaves a u below 2^-16. As here |u| < 2^-10.4, no |y| below 2^18 needs it.
 constexpr double SeriesCost = 0.25, LeastCostlyY = 0x1p18;
 
 // With x = 2^n m, and the table's f such that m f = c + u for a small u,
@@ -61,8 +61,8 @@ Pair<F64x2> log2InTwoParts(F64x2 x, [[maybe_unused]] F64x2 y) {
   return fastTwoSum(leading, horner(u, k.log2Series) * u + ((second.low + first.low) + low));
 }
 
-// 2^(j/128) * 2^w. Worst error found for the power: 1.14 ulp, for x near 1.0005 and a huge y, where the
-// rounding of the logarithm's square term shows; 0.56 ulp for x above 1.002.
+// 2^(j/128) * 2^w. Worst error found for the power: 0.80 ulp, at x = 0x1.0024a6692f079p+0 and
+// y = -0x1.4bc2e7ca79bfep+19, where y u^2 is just under the quarter that sends a lane to the scalar routine.
 F64x2 exp2A53(U64x2 j, F64x2 w) {
   const auto [high, low] = gather(Exp2Table128d, j);
   const F64x2 w2 = w * w, w4 = w2 * w2;
