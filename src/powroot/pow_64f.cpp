@@ -160,8 +160,9 @@ Status KERNEL ownsPowx_64f_A50(const double* src, double y, double* dst, int len
 
 Status KERNEL ownsPowx_64f_A53(const double* src, double y, double* dst, int len) {
   return multiplyOr<X87Untouched, 1, 2>(src, y, dst, len, [&] {
-    return magnitudeBits(y) < bits(LeastCostlyY) ? kernelByLog2<8, exp2A53, LastPowxProduct>(src, y, dst, len)
-                                                 : kernelByLog2<8, exp2A53, LastPowxProduct, true>(src, y, dst, len);
+    return magnitudeBits(y) < bits(LeastCostlyY)
+               ? kernelByLog2<8, exp2A53, LastPowxProduct>(src, y, dst, len)
+               : kernelByLog2<8, exp2A53, LastPowxProduct, true>(src, y, dst, len);
   });
 }
 
