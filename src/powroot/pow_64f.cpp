@@ -30,10 +30,17 @@ constexpr struct {
 // The high words of the largest |y log2 x| in the vector path: just under 1000 and 1022.
 constexpr uint32_t LastPowProduct = 0x408F3FFE, LastPowxProduct = 0x408FEFFE;
 
+// Near x = 1 the logarithm's largest error is the rounding of its series, at most some 1.5 u^2 2^-53; y
+// times that costs the power up to about |y| u^2 ulp. From |y| u^2 = 1/4 on, a lane goes to the scalar
+// routine, whose logarithm leaves a u below 2^-16. As here |u| < 2^-10.4, no |y| below 2^18 needs it.
+constexpr double SeriesCost = 0.25, LeastCostlyY = 0x1p18;
+
 // With x = 2^n m, and the table's f such that m f = c + u for a small u,
 // log2 x = n + log2(c/f) + log2(1 + u/c). From m = 1.5 on, m counts as 2 * (m/2), so that nothing cancels
-// just below x = 1.
-Pair<F64x2> log2InTwoParts(F64x2 x) {
+// just below x = 1. Where WatchSeries finds the series too costly for y, the logarithm is a NaN, which the
+// range test of the product then sends to the scalar routine.
+template <bool WatchSeries>
+Pair<F64x2> log2InTwoParts(F64x2 x, [[maybe_unused]] F64x2 y) {
   const U32x4 word = highWords(x);
   const U64x2 j = U64x2(((word & 0xFFE00) + 0x200) >> 10);
   const F64x2 n = toReal(U64x2(I32x4(word - 0x3FE7FE00) >> 20));
@@ -49,11 +56,13 @@ Pair<F64x2> log2InTwoParts(F64x2 x) {
 
   const Pair first = fastTwoSum(n + high, r);
   const Pair second = fastTwoSum(first.high, e);
-  return fastTwoSum(second.high, horner(u, k.log2Series) * u + ((second.low + first.low) + low));
+  F64x2 leading = second.high;  // while the series is still being summed
+  if constexpr (WatchSeries) leading = fromBits(bits(leading) | notLess(abs(y * (u * u)), SeriesCost));
+  return fastTwoSum(leading, horner(u, k.log2Series) * u + ((second.low + first.low) + low));
 }
 
-// 2^(j/128) * 2^w. Worst error found for the power: 1.14 ulp, for x near 1.0005 and a huge y, where the
-// rounding of the logarithm's square term shows; 0.56 ulp for x above 1.002.
+// 2^(j/128) * 2^w. Worst error found for the power: 0.80 ulp, at x = 0x1.0024a6692f079p+0 and
+// y = -0x1.4bc2e7ca79bfep+19, where y u^2 is just under the quarter that sends a lane to the scalar routine.
 F64x2 exp2A53(U64x2 j, F64x2 w) {
   const auto [high, low] = gather(Exp2Table128d, j);
   const F64x2 w2 = w * w, w4 = w2 * w2;
@@ -80,9 +89,10 @@ Checked<F64x2> powFromLog2(F64x2 x, F64x2 y, Pair<F64x2> l) {
   return {exp2(whole & 127, w) * scale, notPositiveNormal(x) | magnitudeAbove(product, LastProduct)};
 }
 
-template <int Width, auto exp2, uint32_t LastProduct>
+template <int Width, auto exp2, uint32_t LastProduct, bool WatchSeries = false>
 Status kernelByLog2(const auto&... arguments) {
-  return powLaneKernel<Width, log2InTwoParts, powFromLog2<exp2, LastProduct>, ownPowScalar_64f>(arguments...);
+  return powLaneKernel<Width, log2InTwoParts<WatchSeries>, powFromLog2<exp2, LastProduct>, ownPowScalar_64f>(
+      arguments...);
 }
 
 // ---- A26 --------------------------------------------------------------------------------------------
@@ -136,7 +146,7 @@ Status KERNEL ownsPow_64f_A50(const double* src1, const double* src2, double* ds
 }
 
 Status KERNEL ownsPow_64f_A53(const double* src1, const double* src2, double* dst, int len) {
-  return kernelByLog2<4, exp2A53, LastPowProduct>(src1, src2, dst, len);
+  return kernelByLog2<4, exp2A53, LastPowProduct, true>(src1, src2, dst, len);
 }
 
 Status KERNEL ownsPowx_64f_A26(const double* src, double y, double* dst, int len) {
@@ -149,8 +159,11 @@ Status KERNEL ownsPowx_64f_A50(const double* src, double y, double* dst, int len
 }
 
 Status KERNEL ownsPowx_64f_A53(const double* src, double y, double* dst, int len) {
-  return multiplyOr<X87Untouched, 1, 2>(
-      src, y, dst, len, [&] { return kernelByLog2<8, exp2A53, LastPowxProduct>(src, y, dst, len); });
+  return multiplyOr<X87Untouched, 1, 2>(src, y, dst, len, [&] {
+    return magnitudeBits(y) < bits(LeastCostlyY)
+               ? kernelByLog2<8, exp2A53, LastPowxProduct>(src, y, dst, len)
+               : kernelByLog2<8, exp2A53, LastPowxProduct, true>(src, y, dst, len);
+  });
 }
 
 }  // namespace mthvm

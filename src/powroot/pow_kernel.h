@@ -5,10 +5,21 @@
 
 namespace mthvm {
 
+// The logarithm of x, by one that may also look at y: to mark the lanes where its error, times y, would cost
+// too much.
+template <auto logarithm, class V>
+auto logarithmFor(V x, [[maybe_unused]] V y) {
+  if constexpr (std::is_invocable_v<decltype(logarithm), V, V>) {
+    return logarithm(x, y);
+  } else {
+    return logarithm(x);
+  }
+}
+
 // A formula for x^y comes in two halves; the second also makes the range test.
 template <auto logarithm, auto exponential, class V>
 Checked<V> powerOfPack(V x, V y) {
-  return exponential(x, y, logarithm(x));
+  return exponential(x, y, logarithmFor<logarithm>(x, y));
 }
 
 // The same for a block. A power is one long chain of dependent operations, and the processor does not look
@@ -16,7 +27,7 @@ Checked<V> powerOfPack(V x, V y) {
 template <auto logarithm, auto exponential, class V, int Width>
 Block<Checked<V>, Width> powerOfBlock(const Block<V, Width>& x, const Block<V, Width>& y) {
   return [&]<int... P>(std::integer_sequence<int, P...>) {
-    const std::array logarithms = {logarithm(x[P])...};
+    const std::array logarithms = {logarithmFor<logarithm>(x[P], y[P])...};
     return std::array{exponential(x[P], y[P], logarithms[P])...};
   }
   (std::make_integer_sequence<int, Width / Format<V>::lanes>());

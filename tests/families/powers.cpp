@@ -37,7 +37,15 @@ double baseFor(double y, double size, bool negative) {
   return negative && y == std::trunc(y) ? -x : x;
 }
 
+// Just beside 1 + k 2^-12 for a small k, with |y log2 x| from 500 to the end of the vector paths: where the
+// logarithm's reduced argument is largest for its size, and y magnifies the rounding of its series.
+Arguments hardNearOne(Random& random) {
+  const double x = 1 + (random.below(17) - 8) * 0x1p-12 + random.sign() * random.binades(-50, -13);
+  return {x, random.sign() * random.uniform(500, 1024) / std::log2(x)};
+}
+
 Arguments hardPower(Random& random) {
+  if (!random.single && random.below(4) == 0) return hardNearOne(random);
   const double y = hardExponent(random);
   return {baseFor(y, hardSize(random), random.below(2)), y};
 }
@@ -129,6 +137,11 @@ const std::vector<Case> realCases = {
     {"32f", {1.00195, 44000}, {Close}},
     {"64f", {0.9991, 780000}, {Close}},
     {"64f", {0x1.0020383b1c772p0, 0x1.5b08af8209b59p20}, {Close}},
+    {"64f", {0x1.002017277e316p0, 0x1.59ae2e206e70cp20}, {Close}, 0, everyMode},
+    {"64f", {0x1.002017277e316p0, 0x1.614924a5b1334p20}, {Close}, 0, everyMode},
+    {"64f", {0x1.0020000071b68p0, 0x1.58ec965f7ed7dp20}, {Close}},
+    {"64f", {0x1.0021f4ea3f967p0, -0x1.3e35261e64c6dp20}, {Close}},
+    {"64f", {0x1.0021acfbd80d7p0, -0x1.46733c310716dp20}, {Close}},
 
     // Powx multiplies for small whole exponents.
     {"Powx_64f Powx_32f_A11", {SignallingNaN, 1}, {SignallingNaN}},
@@ -150,7 +163,7 @@ Family realPower(const char* name, const char* nameText) {
       .thresholds64 = {1024 / 724.5, 1.484375, 1.5 - 0x1p-11, 2, 3, 4, 0x1p52, 0x1p53, 0x1p1017},
       .hard = hardPower,
       .hardRun = hardPowers,
-      .bounds = {{"A21", 1}, {"A53", 1.25}},
+      .bounds = {{"A21", 1}},
       .nameTexts = {{"A21 A24", nameText}},
       .positional = "A21 A24",
       .passSignallingNaNs = {{"Powx_32f_A21 Powx_32f_A24", [](const Arguments& x) { return x[1] != 2; }},
