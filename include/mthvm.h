@@ -12,7 +12,11 @@
  *            over the whole range of arguments, unless a family says otherwise below. The bounds hold
  *            when rounding to nearest. The functions follow the caller's rounding mode, flush-to-zero
  *            and denormals-are-zero; under those the error can be a few times the bound, and more
- *            next to underflow.
+ *            next to underflow. Unless a family says otherwise, a real function of one argument
+ *            overflows as the mode does (to an infinity, or to the largest finite number where the mode
+ *            rounds toward zero) and gives an exact zero the sign that IEEE 754 gives it, so that
+ *            ln 1 = +0 also when rounding down; and flush-to-zero does not make 0 of its result where
+ *            the argument is normal and the true value more than a few ulps above the subnormal numbers.
  *
  * Arrays     `len` counts elements. No alignment is needed. A destination may be the very same array
  *            as a source of the same element type, and must not overlap it in any other way.
@@ -207,7 +211,7 @@ Status MTHVM_CALL mthsModf_64f(const double* src, double* dstInt, double* dstFra
 /* ==== Exponentials and logarithms ======================================================================== */
 
 /* Exp: e^x.
- * StatusOverflow when a finite x gives +inf, StatusUnderflow when it gives a subnormal result or zero.
+ * StatusOverflow when a finite x overflows, StatusUnderflow when it gives a subnormal result or zero.
  * e^+inf = +inf and e^-inf = +0, without a warning. */
 Status MTHVM_CALL mthsExp_32f_A11(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsExp_32f_A21(const float* src, float* dst, int len);
@@ -217,7 +221,7 @@ Status MTHVM_CALL mthsExp_64f_A50(const double* src, double* dst, int len);
 Status MTHVM_CALL mthsExp_64f_A53(const double* src, double* dst, int len);
 
 /* Expm1: e^x - 1, accurate also for small x.
- * StatusOverflow when a finite x gives +inf. A zero keeps its sign, +inf gives +inf and -inf gives -1. */
+ * StatusOverflow when a finite x overflows. A zero keeps its sign, +inf gives +inf and -inf gives -1. */
 Status MTHVM_CALL mthsExpm1_32f_A11(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsExpm1_32f_A21(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsExpm1_32f_A24(const float* src, float* dst, int len);
