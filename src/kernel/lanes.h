@@ -276,13 +276,13 @@ inline V zeroWhere(Mask<V> mask, V x) {
   return fromBits(~mask & bits(x));
 }
 
-// x where y is 0 and |x| is in the lowest binade of normal numbers, y elsewhere. There sin x, tan x, atan x
-// and tanh x round to x, and a short formula whose last step scales x by a little less than 1 gives a
-// subnormal number, which flush-to-zero turns into 0. Without flushing that number stands.
+// x where y is 0, y elsewhere, for a function that is 0 only at 0, where y is x. In the lowest binade of
+// normal numbers sin x, tan x, atan x and tanh x round to x, and a short formula whose last step scales x
+// by a little less than 1 gives a subnormal number, which flush-to-zero turns into 0. Without flushing
+// that number stands.
 template <class V>
 inline V unflushed(V x, V y) {
-  constexpr uint32_t smallest = std::is_same_v<V, F32x4> ? 0x00800000 : 0x00100000;
-  return select(equal(y, 0) & ~wordOutside(abs(x), smallest, 2 * smallest - 1), x, y);
+  return select(equal(y, 0), x, y);
 }
 
 // ---- Single instructions ----------------------------------------------------------------------------
