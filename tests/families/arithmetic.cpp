@@ -158,6 +158,8 @@ const Describe inv({
             {"32f", {0x1p-140}, {FLT_MAX}, 0, withNearestX87<0x3F80>},
             {"32f", {-0x1p-140}, {-FLT_MAX}, 0, withNearestX87<0x5F80>},
             {"32f", {0x1p-140}, {Inf}, 0, withNearestX87<0x5F80>},
+            {"64f", {0x1p-1070}, {DBL_MAX}, 0, withNearestX87<0x7F80>},
+            {"64f", {-0x1p-1070}, {-DBL_MAX}, 0, withNearestX87<0x5F80>},
         },
 });
 
