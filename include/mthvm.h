@@ -13,7 +13,12 @@
  *            when rounding to nearest. The functions follow the caller's rounding mode, flush-to-zero
  *            and denormals-are-zero; under those the error can be a few times the bound, and more
  *            next to underflow. Those are the settings of MXCSR; the elements that a family computes
- *            on the x87 unit follow the rounding and precision of the x87 control word instead.
+ *            on the x87 unit follow the rounding and precision of the x87 control word instead. Unless
+ *            a family says otherwise, a real function of one argument overflows as the mode does (to an
+ *            infinity, or to the largest finite number where the mode rounds toward zero) and gives an
+ *            exact zero the sign that IEEE 754 gives it, so that ln 1 = +0 also when rounding down; and
+ *            flush-to-zero does not make 0 of its result where the argument is normal and the true value
+ *            more than a few ulps above the subnormal numbers.
  *
  * Arrays     `len` counts elements. No alignment is needed. A destination may be the very same array
  *            as a source of the same element type, and must not overlap it in any other way.
@@ -132,7 +137,8 @@ Status MTHVM_CALL mthsMulByConj_64fc_A53(const Complex64fc* src1, const Complex6
  * Real: StatusSingularity for a zero divisor, except with a NaN dividend at A11, A21 and A53, or an infinite
  * one at A53. Overflow gives no warning. A24 and A53 are correctly rounded. At A26 and A50 the last bits can
  * depend on neighbouring elements. At 32f_A11 and 32f_A21 a divisor below 2^-126 or from 2^126 on in
- * magnitude is divided on the x87 unit, and rounded as its control word says, not as MXCSR does.
+ * magnitude is divided on the x87 unit, and rounded as its control word says, not as MXCSR does; but a
+ * quotient that overflows does so as MXCSR's mode says.
  * Complex: StatusOverflow when finite operands give an infinite part. Division by zero gives no warning;
  * zeros and infinities follow C99 Annex G. A11 and A26, however, use the plain formula: they never warn, and
  * are right only while its products neither overflow nor underflow. */
@@ -158,7 +164,8 @@ Status MTHVM_CALL mthsDiv_64fc_A53(const Complex64fc* src1, const Complex64fc* s
 /* Inv: 1 / x.
  * StatusSingularity for a zero; overflow gives no warning. A24 and A53 are correctly rounded. At A26 and A50
  * the last bits can depend on neighbouring elements. At 32f_A11 and 32f_A21 an x below 2^-126 or from 2^126
- * on in magnitude is divided on the x87 unit, and rounded as its control word says, not as MXCSR does. */
+ * on in magnitude is divided on the x87 unit, and rounded as its control word says, not as MXCSR does; but
+ * a quotient that overflows does so as MXCSR's mode says. */
 Status MTHVM_CALL mthsInv_32f_A11(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsInv_32f_A21(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsInv_32f_A24(const float* src, float* dst, int len);
@@ -213,7 +220,7 @@ Status MTHVM_CALL mthsModf_64f(const double* src, double* dstInt, double* dstFra
 /* ==== Exponentials and logarithms ======================================================================== */
 
 /* Exp: e^x.
- * StatusOverflow when a finite x gives +inf, StatusUnderflow when it gives a subnormal result or zero.
+ * StatusOverflow when a finite x overflows, StatusUnderflow when it gives a subnormal result or zero.
  * e^+inf = +inf and e^-inf = +0, without a warning. */
 Status MTHVM_CALL mthsExp_32f_A11(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsExp_32f_A21(const float* src, float* dst, int len);
@@ -223,7 +230,7 @@ Status MTHVM_CALL mthsExp_64f_A50(const double* src, double* dst, int len);
 Status MTHVM_CALL mthsExp_64f_A53(const double* src, double* dst, int len);
 
 /* Expm1: e^x - 1, accurate also for small x.
- * StatusOverflow when a finite x gives +inf. A zero keeps its sign, +inf gives +inf and -inf gives -1. */
+ * StatusOverflow when a finite x overflows. A zero keeps its sign, +inf gives +inf and -inf gives -1. */
 Status MTHVM_CALL mthsExpm1_32f_A11(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsExpm1_32f_A21(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsExpm1_32f_A24(const float* src, float* dst, int len);

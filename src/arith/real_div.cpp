@@ -53,7 +53,15 @@ template <auto reciprocalOf>
 Status divideElement(const float& a, const float& b, float& result) {
   const auto [q, special] = timesReciprocal<reciprocalOf>(splat(a), splat(b));
   if (laneBits(special)) {
-    storeRounded(result, toExtended(a) / toExtended(b));
+    const Extended exact = toExtended(a) / toExtended(b);
+    // A finite quotient from 2^128 on overflows in every mode, and its overflow is that of MXCSR's mode,
+    // as for the other elements: FLT_MAX where it rounds toward zero, an infinity elsewhere.
+    const bool overflows = exact - exact == 0 && (exact >= 0x1p128L || exact <= -0x1p128L);
+    if (overflows) {
+      result = (exact < 0 ? -Format<float>::largest : Format<float>::largest) * 2.0f;
+    } else {
+      storeRounded(result, exact);
+    }
   } else {
     result = q[0];
   }

@@ -93,8 +93,12 @@ Status ownExpFinish_64f(const double& x, double& result) {
     return isInfinite(x) ? StatusNoError : StatusUnderflow;
   }
   if (x > LastFiniteExp<double>) {
-    result = Format<double>::infinity;
-    return isInfinite(x) ? StatusNoError : StatusOverflow;
+    if (isInfinite(x)) {
+      result = x;
+      return StatusNoError;
+    }
+    result = Format<double>::largest * 2.0;  // the overflow of the caller's rounding mode
+    return StatusOverflow;
   }
 
   const F64x2 n = stepsIn<Level>(splat(x));

@@ -13,10 +13,11 @@
 
 namespace mthvm {
 
-// The sign of x is that of the result; setting it keeps -0.
+// The sign of x is that of the result; setting it keeps -0, and turns the -0 that the terms give for +0
+// when rounding down.
 template <class V>
 inline Checked<V> expm1Result(V x, V y, Scalar<V> lastFast) {
-  return {withSignOf(y, x), notLessEqual(abs(x), lastFast)};
+  return {copySign(y, x), notLessEqual(abs(x), lastFast)};
 }
 
 // The accurate formula. `Constants` gives N/ln 2, ln 2/N in two parts of which the first makes n * stepHigh

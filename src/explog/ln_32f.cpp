@@ -19,12 +19,13 @@ constexpr Ln2<float> ln2;
 template <auto& curvature>
 Checked<F32x4> lnShort(F32x4 x) {
   const auto [e, r] = reduceAroundOne(x);
-  return {toReal(e) * ln2.whole + lnOnePlus(r, curvature), notPositiveNormal(x)};
+  return {zeroAtOne(x, toReal(e) * ln2.whole + lnOnePlus(r, curvature)), notPositiveNormal(x)};
 }
 
 Checked<F32x4> lnA24(F32x4 x) {
   const auto [e, r] = reduceAroundOne(x);
-  return {toReal(e) * ln2.high + (toReal(e) * ln2.low + lnOnePlus(r, curvatureA24)), notPositiveNormal(x)};
+  const F32x4 y = toReal(e) * ln2.high + (toReal(e) * ln2.low + lnOnePlus(r, curvatureA24));
+  return {zeroAtOne(x, y), notPositiveNormal(x)};
 }
 
 // A subnormal float is a normal double, and m * c is exact there.

@@ -15,7 +15,7 @@ constexpr struct {
 Checked<F32x4> log10A11(F32x4 x) {
   constexpr float c[] = {0x1.3c68b4p-4f, -0x1.e4e7dap-4f, 0x1.2b54f2p-3f, -0x1.bc2774p-3f, 0x1.bcb35ep-2f};
   const auto [e, r] = reduceAroundOne(x, 0x1.6a09e6p-1f);
-  return {horner(r, c) * r + toReal(e) * log10Of2.whole, notPositiveNormal(x)};
+  return {zeroAtOne(x, horner(r, c) * r + toReal(e) * log10Of2.whole), notPositiveNormal(x)};
 }
 
 Status ownLog10Element_32f_A11(const float& x, float& result) {
@@ -38,7 +38,7 @@ Checked<F32x4> log10A21(F32x4 x) {
   const auto [e, r] = reduceAroundOne(x);
   const F32x4 curvature = horner(r * r, c[9] * r + c[8], c[7] * r + c[6], c[5] * r + c[4], c[3] * r + c[2]);
   const F32x4 p = (curvature * r + c[1]) * r;
-  return {toReal(e) * log10Of2.high + (p + toReal(e) * log10Of2.low), notPositiveNormal(x)};
+  return {zeroAtOne(x, toReal(e) * log10Of2.high + (p + toReal(e) * log10Of2.low)), notPositiveNormal(x)};
 }
 
 // With a whole number R near 222/m, log10 m = log10(222/R) + log10(1 + r/unit), where r = m R/512 - unit.
@@ -54,7 +54,8 @@ Checked<F32x4> log10A24(F32x4 x) {
   const F32x4 e = toReal(exponentBits(x));  // the table takes the bias off
   const auto [high, low] = gather(Log10BiasedTable112f, toInt(reciprocal) - 111);
   const auto sum = fastTwoSum(e * log10Of2.high + high, r);
-  return {((horner(r, rest) * r + (e * log10Of2.low + low)) + sum.low) + sum.high, notPositiveNormal(x)};
+  const F32x4 y = ((horner(r, rest) * r + (e * log10Of2.low + low)) + sum.low) + sum.high;
+  return {zeroAtOne(x, y), notPositiveNormal(x)};
 }
 
 struct Subnormal {

@@ -32,7 +32,7 @@ Checked<F64x2> log10A50(F64x2 x) {
   const F64x2 r = (qHigh * reciprocal - 1.0) + qLow * reciprocal;  // both terms are exact
   const F64x2 p = horner(r * r, c5 * r + c4, c3 * r + c2, log10e * r);
   const F64x2 ofTable = gather(Log10FoldedTable513d, rowOf<512>(reciprocal));
-  return {(p + ofTable) + foldedExponent(x, reciprocal) * log10Of2, notPositiveNormal(x)};
+  return {zeroAtOne(x, (p + ofTable) + foldedExponent(x, reciprocal) * log10Of2), notPositiveNormal(x)};
 }
 
 struct Subnormal {

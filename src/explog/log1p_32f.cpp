@@ -19,7 +19,7 @@ Checked<F32x4> log1pByPolynomial(F32x4 x) {
   const auto [e, rHigh] = reduceAroundOne(high);
   const F32x4 r = rHigh + low * fromBits(bits(1.0f) - (e << 23));
   const F32x4 y = toReal(e) * Ln2<float>::whole + lnOnePlus(r, curvature);
-  return {withSignOf(y, x), wordOutside(high, bits(0x1p-126f), bits(0x1p127f) - 1)};
+  return {copySign(y, x), wordOutside(high, bits(0x1p-126f), bits(0x1p127f) - 1)};
 }
 
 // Worst error 0.62 ulp.
@@ -34,7 +34,7 @@ Checked<F32x4> log1pA24(F32x4 x) {
   const auto [high, low] = gather(Log1pBiasedTable129f, toInt(reduced.reciprocal) - 128);
   const auto sum = fastTwoSum(e * ln2High + high, r);
   const F32x4 y = (((e * ln2Low + low) + sum.low) + ((c3 * r + c2) * (r * r) + rLow)) + sum.high;
-  return {withSignOf(y, x), beyondLog1pRange(x, 0x1p118f)};
+  return {copySign(y, x), beyondLog1pRange(x, 0x1p118f)};
 }
 
 constexpr auto ownLog1pSpecial_32f = log1pSpecial<Log1pTable65f, curvature65, float>;

@@ -29,16 +29,17 @@ Folded fold(Pair<F64x2> onePlusX) {
           gather(Log1pFoldedTable513d, rowOf<512>(reduced.reciprocal)), reduced.rLow + reduced.rHigh};
 }
 
-// Worst error 2.1e6 ulp. The sign of a zero is not kept.
+// Worst error 2.1e6 ulp. A zero gives +0, also when rounding down, where the terms give -0.
 Checked<F64x2> log1pA26(F64x2 x) {
   const auto [ofExponent, ofTable, r] = fold(onePlus(x));
-  return {(k.c3 * r + k.c2) * (r * r) + ((r + ofTable) + ofExponent), beyondLog1pRange(x, k.lastFast)};
+  const F64x2 y = (k.c3 * r + k.c2) * (r * r) + ((r + ofTable) + ofExponent);
+  return {zeroWhere(equal(x, 0.0), y), beyondLog1pRange(x, k.lastFast)};
 }
 
 // Worst error 2.6 ulp.
 Checked<F64x2> log1pA50(F64x2 x) {
   const auto [ofExponent, ofTable, r] = fold(onePlus<10>(x, k.shortFrom));
-  return {withSignOf((curvedPart(r, r) + ofTable) + ofExponent, x), beyondLog1pRange(x, k.lastFast)};
+  return {copySign((curvedPart(r, r) + ofTable) + ofExponent, x), beyondLog1pRange(x, k.lastFast)};
 }
 
 // Worst error 0.75 ulp.
@@ -53,7 +54,7 @@ Checked<F64x2> log1pA53(F64x2 x) {
   const auto [high, low] = gather(Log1pBiasedTable513d, rowOf<512>(reduced.reciprocal));
   const auto sum = fastTwoSum(e * ln2High + high, r);
   const F64x2 y = (sum.low + curvedPart(r, (e * ln2Low + low) + rLow)) + sum.high;
-  return {withSignOf(y, x), beyondLog1pRange(x, k.lastFast)};
+  return {copySign(y, x), beyondLog1pRange(x, k.lastFast)};
 }
 
 constexpr auto ownLog1pSpecial_64f = log1pSpecial<LnTable65d, LnCurvature65d, double>;

@@ -62,6 +62,12 @@ inline Status x87LogStatus(const T& x) {
   return hasSignBit(x) && !isNan(x) ? StatusDomain : StatusNoError;
 }
 
+// log 1 = +0 in every rounding mode. Rounding down, the terms of the formulas cancel to -0 there.
+template <class V>
+inline V zeroAtOne(V x, V y) {
+  return zeroWhere(equal(x, 1), y);
+}
+
 // ---- Reductions, of a positive normal x -------------------------------------------------------------
 
 // m * power, where m is the significand of x in [1, 2).

@@ -32,7 +32,7 @@ inline Pair<F64x2> logInTwoParts(F64x2 x) {
 template <class Constants>
 inline Checked<F64x2> logA53(F64x2 x) {
   const auto [high, low] = logInTwoParts<Constants>(x);
-  return {low + high, notPositiveNormal(x)};
+  return {zeroAtOne(x, low + high), notPositiveNormal(x)};
 }
 
 template <class Constants>
@@ -61,7 +61,7 @@ inline Checked<F64x2> logA26(F64x2 x) {
   const auto [logOfCentre, reciprocal] = gather(k.table, j);
   const F64x2 u = (significand(x) - fromBits(bits(1.0) + (j << 44))) * reciprocal;
   const F64x2 e = toReal(exponentBits(x) - Format<double>::bias);
-  return {k.ofOnePlus(u) + (e * k.ofTwo + logOfCentre), notPositiveNormal(x)};
+  return {zeroAtOne(x, k.ofOnePlus(u) + (e * k.ofTwo + logOfCentre)), notPositiveNormal(x)};
 }
 
 template <class Constants>

@@ -17,10 +17,11 @@ Status ownCoshScalar_32f(const float& x, float& result);
 Status ownCoshScalar_64f(const double& x, double& result);
 Status ownSinhScalar_32f(const float& x, float& result);
 
-// An infinity of the sign of `sign` in every rounding mode, and its warning.
+// The overflow of the sign of `sign` in the caller's rounding mode, an infinity or the largest finite
+// number, and its warning. The product rounds as a true result beyond the format would.
 template <Real T>
 inline Status overflowToInfinity(T sign, T& result) {
-  result = copySign(Format<T>::infinity, sign);
+  result = copySign(Format<T>::largest, sign) * T(2);
   return StatusOverflow;
 }
 

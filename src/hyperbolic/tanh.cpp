@@ -35,6 +35,9 @@ F32x4 tanhOfFloats(F32x4 x) {
   return narrow(copySign(low, widenLow(x)), copySign(high, widenHigh(x)));
 }
 
+// The first row's slope is a little below 1.
+F32x4 tanhA11(F32x4 x) { return unflushed(x, tanhOfFloats<TanhLinearTable134, 4, 1>(x)); }
+
 // ---- Doubles ----------------------------------------------------------------------------------------
 
 // Horner's rule on four packs in step: one chain is too long for the processor to find the next.
@@ -78,7 +81,9 @@ Checked<F64x2> tanhA53(F64x2 x) {
   const F64x2 productLow = (slopeLow * yLow + yLow * slopeHigh) + yHigh * slopeLow;
 
   const Pair sum = twoSum(slopeHigh * yHigh, row[c0High]);
-  return {copySign(sum.high + ((sum.low + productLow) + row[c0Low]), x), notFinite(x)};
+  const F64x2 t = sum.high + ((sum.low + productLow) + row[c0Low]);
+  // Below 2^-900 tanh x rounds to x, and the low halves of x would be subnormal, which flush-to-zero drops.
+  return {copySign(select(less(a, 0x1p-900), a, t), x), notFinite(x)};
 }
 
 Status tanhOfNonFinite(const double& x, double& result) {
@@ -89,7 +94,7 @@ Status tanhOfNonFinite(const double& x, double& result) {
 }  // namespace
 
 Status KERNEL ownsTanh_32f_A11(const float* src, float* dst, int len) {
-  return laneKernel<FpEnvStandard, X87Untouched, 4, tanhOfFloats<TanhLinearTable134, 4, 1>>(src, dst, len);
+  return laneKernel<FpEnvStandard, X87Untouched, 4, tanhA11>(src, dst, len);
 }
 
 Status KERNEL ownsTanh_32f_A21(const float* src, float* dst, int len) {

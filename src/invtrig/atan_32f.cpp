@@ -18,7 +18,7 @@ F32x4 atanByReciprocal(F32x4 x, F32x4 minusReciprocal, const float (&series)[Cou
 F32x4 atanA11(F32x4 x) {
   constexpr float series[] = {0x1.7db9a8p-6f, -0x1.747528p-4f, 0x1.7a39a2p-3f, -0x1.5391eep-2f,
                               0x1.fffbc8p-1f};
-  return atanByReciprocal(x, -reciprocalEstimate(abs(x)), series);
+  return unflushed(x, atanByReciprocal(x, -reciprocalEstimate(abs(x)), series));
 }
 
 // One Newton step on the reciprocal, which fails for an infinity. Worst error 3.85 ulp.

@@ -12,7 +12,7 @@ Checked<F64x2> atanA26(F64x2 x) {
   const F64x2 r = widenLow(reciprocalEstimate(narrow(x))), e = 1.0 - x * r;
   const F64x2 t = select(large, -((e * e + e) * r + r), x);
   const F64x2 base = flipSign(keepWhere(large, splat(HalfPi<double>.high)), signBit(x));
-  return {atanSeries(t, AtanSeriesA26) + base, greater(abs(x), Format<float>::largest)};
+  return {unflushed(x, atanSeries(t, AtanSeriesA26) + base), greater(abs(x), Format<float>::largest)};
 }
 
 Status ownAtanSpecial_64f(const double& x, double& result) {

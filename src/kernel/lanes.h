@@ -276,6 +276,15 @@ inline V zeroWhere(Mask<V> mask, V x) {
   return fromBits(~mask & bits(x));
 }
 
+// x where y is 0, y elsewhere, for a function that is 0 only at 0, where y is x. In the lowest binade of
+// normal numbers sin x, tan x, atan x and tanh x round to x, and a short formula whose last step scales x
+// by a little less than 1 gives a subnormal number, which flush-to-zero turns into 0. Without flushing
+// that number stands.
+template <class V>
+inline V unflushed(V x, V y) {
+  return select(equal(y, 0), x, y);
+}
+
 // ---- Single instructions ----------------------------------------------------------------------------
 
 // Both give b when either operand is a NaN.

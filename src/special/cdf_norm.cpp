@@ -35,12 +35,20 @@ Reduced<V> reduce(V x, const Table& table, Scalar<V> floor) {
   return {r, x0 * r, index};
 }
 
-// From Q(|x|) * 2^ScaleExponent to the result.
+// The lowest argument whose result is normal: -12.9499521 or -37.509853963340928.
+template <class T>
+constexpr T firstNormalResult = std::is_same_v<T, float> ? -0x1.9e6602p3f : -0x1.2c27b05bf1a0ap5;
+
+// From Q(|x|) * 2^ScaleExponent to the result. A true result just above the smallest normal number can come
+// out a little below it, and flush-to-zero would make that 0 (denormals-are-zero reads it so); it is the
+// smallest normal number then. Without them such a result is subnormal, never 0, and stands.
 template <int ScaleExponent, class V>
 Checked<V> finish(V x, V tail) {
   using T = Scalar<V>;
   constexpr T scale = powerOfTwo<T>(ScaleExponent), unscale = powerOfTwo<T>(-ScaleExponent);
-  return {abs(tail - zeroWhere(signMask(x), splat(scale))) * unscale, notGreater(x, CdfNormLastNonzero<T>)};
+  const V y = abs(tail - zeroWhere(signMask(x), splat(scale))) * unscale;
+  const Mask<V> flushed = equal(y, 0) & greaterEqual(x, firstNormalResult<T>);
+  return {select(flushed, splat(Format<T>::smallestNormal), y), notGreater(x, CdfNormLastNonzero<T>)};
 }
 
 // ---- A11, A21, A26 and A50 --------------------------------------------------------------------------

@@ -19,9 +19,10 @@ struct Floats {
 struct A11 : Floats {
   static constexpr float pi[] = {0x1.92p1f, 0x1.fb4p-11f, 0x1.4442d2p-23f};
 
+  // Rounding down, the terms of a subnormal r also sum to 0, as -0; r is nearer.
   static F32x4 sine(F32x4 r) {
     const F32x4 z = r * r;
-    return (horner(z, 0x1.f08a48p-8f, -0x1.53ce2p-3f) * z) * r + 0x1.fff0f8p-1f * r;
+    return unflushed(r, (horner(z, 0x1.f08a48p-8f, -0x1.53ce2p-3f) * z) * r + 0x1.fff0f8p-1f * r);
   }
 };
 

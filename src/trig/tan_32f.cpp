@@ -47,7 +47,8 @@ struct A21 : InFloats, ExactDivision {
 struct A11 : InFloats {
   static constexpr float halfPi[] = {0x1.92p0f, 0x1.fb4p-12f, 0x1.4442d2p-24f};
 
-  static F32x4 divide(F32x4 a, F32x4 b) { return a * reciprocalEstimate(b); }
+  // A tiny numerator is r itself, over a denominator of 1.
+  static F32x4 divide(F32x4 a, F32x4 b) { return unflushed(a, a * reciprocalEstimate(b)); }
 };
 
 // One step of Newton's iteration for the pole, and no low parts.

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "harness/family.h"
@@ -125,6 +126,9 @@ const Describe realDiv({
             {"*", {3, -Inf}, {-0.0}},
             {"32f", {3, 0x1p126}, {0x3p-126}},
             {"32f", {1e38, 1e-3}, {Inf}},
+            // An overflow follows MXCSR, also where the x87 unit takes the quotient.
+            {"32f", {2, -0x1p-140}, {-FLT_MAX}, 0, withNearestX87<0x5F80>},
+            {"32f", {2, 0x1p-140}, {FLT_MAX}, 0, withNearestX87<0x7F80>},
         },
 });
 
@@ -152,6 +156,13 @@ const Describe inv({
             {"*", {Inf}, {0.0}},
             {"*", {SignallingNaN}, {QuietedNaN}},
             {"64f", {1e77}, {Close}, 0, everyMode},
+            // An overflow follows MXCSR, also where the x87 unit takes the quotient.
+            {"32f", {0x1p-140}, {FLT_MAX}, 0, withNearestX87<0x7F80>},
+            {"32f", {0x1p-140}, {FLT_MAX}, 0, withNearestX87<0x3F80>},
+            {"32f", {-0x1p-140}, {-FLT_MAX}, 0, withNearestX87<0x5F80>},
+            {"32f", {0x1p-140}, {Inf}, 0, withNearestX87<0x5F80>},
+            {"64f", {0x1p-1070}, {DBL_MAX}, 0, withNearestX87<0x7F80>},
+            {"64f", {-0x1p-1070}, {-DBL_MAX}, 0, withNearestX87<0x5F80>},
         },
 });
 

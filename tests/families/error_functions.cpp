@@ -236,7 +236,7 @@ const Describe inverseNormal({
     .name = "CdfNormInv",
     .types = "32f 64f",
     .folder = "special",
-    .reference = [](const Arguments& x) { return Exact{-Root2 * erfcInv<root>(2 * x[0])}; },
+    .reference = [](const Arguments& x) { return Exact{0 - Root2 * erfcInv<root>(2 * x[0])}; },  // +0 at 1/2
     .quick = {[](double x) { return -std::numbers::sqrt2 * erfcInv<quickRoot>(2 * x); }},
     .everyday = {{0.001, 0.999}},
     .thresholds32 = {0x1p-25, 0.25, 0.5},

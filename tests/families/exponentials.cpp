@@ -1,3 +1,4 @@
+#include <cfloat>
 #include <cmath>
 
 #include "harness/complex_reference.h"
@@ -40,7 +41,9 @@ const Describe realExp({
             {"32f", {-103.972084}, {0.0}, StatusUnderflow},
             {"64f", {709.778}, {Close}, 0, everyMode},
             {"64f", {709.78271289338397}, {0x1.fffffffffff2ap1023}},
-            {"64f", {709.78271289338409}, {Inf}, StatusOverflow, everyMode},
+            {"64f", {709.78271289338409}, {Inf}, StatusOverflow, upwardOrNearest},
+            {"64f", {709.78271289338409}, {DBL_MAX}, StatusOverflow, downwardOrTruncating},
+            {"64f", {1e10}, {DBL_MAX}, StatusOverflow, downwardOrTruncating},
             // The terms of this result would be subnormal if they were scaled one by one.
             {"64f_A26", {-706}, {0x1.5f7b06c28586fp-1019}, 0, flushingOrNot},
             {"64f_A50", {-706}, {0x1.5f7b06b2c0fe6p-1019}, 0, flushingOrNot},

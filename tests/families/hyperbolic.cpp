@@ -11,6 +11,9 @@ namespace {
 constexpr double FullNaN32 = std::bit_cast<double>(0x7FFFFFFFE0000000);
 constexpr double FullNaN64 = std::bit_cast<double>(0x7FFFFFFFFFFFFFFF);
 
+constexpr Environment flushing[] = {FlushToZero, {0x9FC0}};
+constexpr Environment nearestFlushingOrNot[] = {{}, FlushToZero, DenormalsAreZero, {0x9FC0}};
+
 // Arguments of either sign between 2^-9 and a limit, with every size as likely.
 auto spreadUpTo(double limit32, double limit64) {
   return [=](Random& random) {
@@ -43,10 +46,11 @@ const Describe realCosh({
             {"*", {SignallingNaN}, {QuietedNaN}},
             {"32f", {-89.4159851}, {Close}, 0, everyRounding},
             {"32f", {-89.4159927}, {Inf}, StatusOverflow},
-            {"32f_A24", {100}, {Inf}, StatusOverflow, everyRounding},
-            {"A11 A21", {-100}, {FLT_MAX}, StatusOverflow, only<RoundingDown>},
+            {"32f", {100}, {Inf}, StatusOverflow, upwardOrNearest},
+            {"32f", {-100}, {FLT_MAX}, StatusOverflow, downwardOrTruncating},
             {"64f", {-710.47586007394386}, {Close}, 0, everyRounding},
             {"64f", {-710.47586007394398}, {Inf}, StatusOverflow},
+            {"64f", {711}, {DBL_MAX}, StatusOverflow, downwardOrTruncating},
         },
 });
 
@@ -72,6 +76,9 @@ const Describe realSinh({
             {"*", {1e-30}, {Close}, 0, everyRounding},
             {"32f", {-0x1p-140}, {-0x1p-140}},
             {"64f", {-0x1p-1060}, {-0x1p-1060}},
+            // Normal arguments whose results are about themselves, also when flushing.
+            {"32f", {0x1.0001p-126}, {Close}, 0, flushing},
+            {"64f", {0x1.8bdb6cb5903d6p-1022}, {0x1.8bdb6cb5903d6p-1022}, 0, nearestFlushingOrNot},
             {"*", {-Inf}, {-Inf}},
             {"32f", {SignallingNaN}, {QuietedNaN}},
             {"A26 A50", {SignallingNaN}, {SignallingNaN}},
@@ -82,8 +89,13 @@ const Describe realSinh({
             {"64f", {708.4}, {Close}, 0, everyRounding},
             {"64f", {710.473}, {Close}, 0, everyRounding},
             {"64f", {-710.47586007394386}, {Close}, 0, everyRounding},
-            {"64f", {-710.47586007394398}, {-Inf}, StatusOverflow, everyRounding},
-            {"A11", {100}, {Inf}, StatusOverflow, everyRounding},
+            {"64f", {-710.47586007394398}, {-Inf}, StatusOverflow, downwardOrNearest},
+            {"64f", {-710.47586007394398}, {-DBL_MAX}, StatusOverflow, upwardOrTruncating},
+            {"64f", {711}, {Inf}, StatusOverflow, upwardOrNearest},
+            {"64f", {711}, {DBL_MAX}, StatusOverflow, downwardOrTruncating},
+            {"32f", {100}, {Inf}, StatusOverflow, upwardOrNearest},
+            {"32f", {100}, {FLT_MAX}, StatusOverflow, downwardOrTruncating},
+            {"32f", {-89.5}, {-FLT_MAX}, StatusOverflow, upwardOrTruncating},
         },
 });
 
@@ -105,6 +117,9 @@ const Describe realTanh({
             {"*", {-0.0}, {-0.0}, 0, everyMode},
             {"A21 A24", {-0x1.fffffcp-127}, {-0x1.fffffcp-127}},
             {"64f", {-0x1p-1060}, {-0x1p-1060}},
+            // Normal arguments whose results are about themselves, also when flushing.
+            {"32f", {0x1.0001p-126}, {Close}, 0, flushing},
+            {"64f", {0x1.8bdb6cb5903d6p-1022}, {0x1.8bdb6cb5903d6p-1022}, 0, nearestFlushingOrNot},
             {"32f", {10}, {1}, 0, everyMode},
             {"A21 A24", {-9}, {-0x1.fffffep-1}, 0, only<RoundingUp>},
             {"64f", {20}, {1}, 0, everyMode},
@@ -165,6 +180,9 @@ const Describe realAsinh({
             {"*", {-0.0}, {-0.0}, 0, everyMode},
             {"32f", {-0x1p-140}, {-0x1p-140}},
             {"64f", {-0x1p-1060}, {-0x1p-1060}},
+            // Normal arguments whose results are about themselves, also when flushing.
+            {"32f", {0x1.0001p-126}, {Close}, 0, flushing},
+            {"64f", {0x1.8bdb6cb5903d6p-1022}, {0x1.8bdb6cb5903d6p-1022}, 0, nearestFlushingOrNot},
             {"*", {-Inf}, {-Inf}},
             {"32f", {SignallingNaN}, {SignallingNaN}},
             {"64f", {SignallingNaN}, {QuietedNaN}},
@@ -193,6 +211,9 @@ const Describe realAtanh({
             {"*", {-0.0}, {-0.0}, 0, everyMode},
             {"32f", {-0x1p-140}, {-0x1p-140}},
             {"64f", {-0x1p-1060}, {-0x1p-1060}},
+            // Normal arguments whose results are about themselves, also when flushing.
+            {"32f", {0x1.0001p-126}, {Close}, 0, flushing},
+            {"64f", {0x1.8bdb6cb5903d6p-1022}, {0x1.8bdb6cb5903d6p-1022}, 0, nearestFlushingOrNot},
             {"*", {1}, {Inf}, StatusSingularity, everyMode},
             {"*", {-1}, {-Inf}, StatusSingularity, everyMode},
             {"32f A26 A50", {0x1.000002p0}, {DefaultNaN}, StatusDomain},

@@ -19,8 +19,7 @@ Arguments nearOneOrSubnormal(Random& r) {
 // The cases of every base, and then the family's own.
 std::vector<Case> logarithmCases(std::initializer_list<Case> own) {
   std::vector<Case> cases = {
-      {"*", {1}, {0.0}},
-      {"*", {1}, {Close}, 0, everyMode},
+      {"*", {1}, {0.0}, 0, everyMode},  // +0 also when rounding down
       {"*", {1.00195}, {Close}, 0, everyMode},
       {"*", {0.0}, {-Inf}, StatusSingularity, everyMode},
       {"*", {-0.0}, {-Inf}, StatusSingularity, everyMode},
@@ -105,7 +104,7 @@ const Describe complexLn({
     .hard = hardComplex,
     .cases =
         {
-            {"*", {1, 0.0}, {0.0, 0.0}},
+            {"*", {1, 0.0}, {0.0, 0.0}, 0, everyMode},
             {"32fc", {-1, 0x1p-100}, {0.0, M_PI}},
             {"64fc", {-1, 0x1p-100}, {0x1p-201, M_PI}},
             {"64fc", {0.6, 0.8}, {2.2204460492503132e-17, Close}},
@@ -135,7 +134,7 @@ const Describe complexLog10({
     .traps = {{"64fc", Underflow | Inexact}},
     .cases =
         {
-            {"*", {1, 0.0}, {0.0, 0.0}},
+            {"*", {1, 0.0}, {0.0, 0.0}, 0, everyMode},
             {"*", {10, 0.0}, {1, 0.0}},
             {"*", {0.0, 0.0}, {-Inf, 0.0}},
             {"*", {-0.0, -0.0}, {-Inf, -halfTurnInDecades}},
@@ -155,6 +154,14 @@ const Describe log1p({
     .thresholds32 = {0x1p-25, 0x1p-24, 0x1p-12, 1.0 / 3, 0x1p24, 0x1p118, 0x1p127},
     .thresholds64 = {0x1p-54, 0x1p-53, 0x1p-31, 0x1p-11, 1024 / 724.5 - 1, 0x1p53, 8.7777985100659102e304},
     .hard = [](Random& r) { return Arguments{aroundZero(r)}; },
+    // The header lets 64f_A26 turn -0 into +0, also the -0 to which flushing turns a result.
+    .allowance =
+        [](const Trial& trial, double usual) {
+          const double x = trial.arguments[0];
+          const bool flushes = trial.environment.flushesToZero() || trial.environment.denormalsAreZero();
+          const bool minusZero = (x == 0 && std::signbit(x)) || (flushes && x < 0 && x > -DBL_MIN);
+          return minusZero && trial.function.isIn("64f_A26") ? Inf : usual;
+        },
     .warnings = {StatusSingularity, StatusDomain},
     .cases =
         {

@@ -10,7 +10,8 @@ namespace {
 Reference rootToThe(int n, unsigned d) {
   return [=](const Arguments& x) {
     Big root(x[0], 128), power;
-    if (x[0] != 0) mpfr_rootn_ui(root, root, d, MPFR_RNDN);  // it would drop the sign of -0
+    // -0 keeps its sign in an odd root, in sqrt and in 1/sqrt; rootn would drop it. Its other powers are +0.
+    if (x[0] != 0 || (d % 2 == 0 && n > 1)) mpfr_rootn_ui(root, root, d, MPFR_RNDN);
     mpfr_pow_si(power, root, n, MPFR_RNDN);
     return Exact{power.rounded()};
   };

@@ -24,6 +24,10 @@ Family ofAnAngle(Family family) {
                          8388609.570796328, 0x1p24, 0x1p30};
   family.hard = nearTableAngle;
   family.positional = "A53 CIS_32fc_A24";
+  // The header allows the sine or tangent of a zero to be the other zero when rounding down.
+  family.allowance = [](const Trial& trial, double usual) {
+    return trial.arguments[0] == 0 && (trial.environment.mxcsr & 0x6000) == 0x2000 ? Inf : usual;
+  };
 
   const Status atInfinity = family.warnings.empty() ? StatusNoError : StatusDomain;
   const Case common[] = {

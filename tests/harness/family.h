@@ -61,6 +61,17 @@ constexpr Environment only[] = {E};
 using Where = bool (*)(const Arguments&);
 constexpr Where always = [](const Arguments&) { return true; };
 
+// Where an overflow is an infinity, and where the largest finite number: rounding up or to nearest, or down
+// or toward zero, for a positive result; the other way round for a negative one.
+constexpr Environment upwardOrNearest[] = {{}, RoundingUp, FlushToZero, DenormalsAreZero, {0x9FC0}};
+constexpr Environment downwardOrTruncating[] = {RoundingDown, RoundingTowardZero};
+constexpr Environment downwardOrNearest[] = {{}, RoundingDown, FlushToZero, DenormalsAreZero, {0x9FC0}};
+constexpr Environment upwardOrTruncating[] = {RoundingUp, RoundingTowardZero};
+
+// A mode of MXCSR with the x87 unit left rounding to nearest, as a Windows thread starts.
+template <uint32_t Mxcsr>
+constexpr Environment withNearestX87[] = {{Mxcsr}};
+
 // Seeded random numbers for one precision.
 struct Random {
   std::mt19937_64 engine;

@@ -12,7 +12,10 @@ double boundOf(const Function&);
 double allowanceOf(const Trial&);
 
 // In ulps of the true value, or of its larger part. An infinity counts as the power of two at which the
-// format ends. Under flush-to-zero or denormals-are-zero a few of the smallest normal numbers are free.
+// format ends. Under flush-to-zero or denormals-are-zero a few of the smallest normal numbers are free,
+// except where a function of one argument gives 0 for a normal argument and a true value that is normal by
+// more than a few ulps. Infinite where a function of one argument breaks a rule that holds in every mode:
+// the sign of an exact zero, and a real overflow that rounds toward zero is the largest finite number.
 double errorOf(const Trial&, const Results&);
 
 // Whether the error is allowed. Under denormals-are-zero a subnormal argument may also count as zero.

@@ -20,10 +20,12 @@ double everyday(const Family& family, int part, Random& random) {
 std::vector<double> landmarks(const Function& f) {
   const Family& family = familyOf(f);
   std::vector<double> points = f.isSingle() ? family.thresholds32 : family.thresholds64;
+  // Just above the smallest normal number, where a formula that scales x by a little less than 1 gives a
+  // subnormal number, which flush-to-zero turns into 0.
   if (f.isSingle()) {
-    points.insert(points.end(), {0, FLT_MIN, 1, FLT_MAX});
+    points.insert(points.end(), {0, FLT_MIN, FLT_MIN * (1 + 0x1p-16), 1, FLT_MAX});
   } else {
-    points.insert(points.end(), {0, DBL_MIN, 1, DBL_MAX});
+    points.insert(points.end(), {0, DBL_MIN, DBL_MIN * (1 + 0x1p-16), 1, DBL_MAX});
   }
   return points;
 }
