@@ -2,6 +2,8 @@
 //
 // An infinite or NaN y needs no test of its own: it leaves y log x infinite or NaN, which is out of range.
 
+#include <algorithm>
+
 #include "kernel/exact.h"
 #include "kernel/gather.h"
 #include "kernel/ln_folded_tables.h"
@@ -145,8 +147,34 @@ Status KERNEL ownsPow_64f_A50(const double* src1, const double* src2, double* ds
   return kernelByLog2<8, exp2A50, LastPowProduct>(src1, src2, dst, len);
 }
 
+// Whether the magnitude of any of the len doubles from x on has a high word above `last`. It reads those
+// elements alone and tests them as integers, so that no NaN raises a flag. As a pass over y before the power
+// it must cost little beside it: four running maxima, so that no maximum waits for the one before (kept as
+// four variables; as an array they stay in memory).
+bool anyHighWordAbove(const double* x, int len, uint32_t last) {
+  const I32x4 highMagnitude = {0, 0x7FFFFFFF, 0, 0x7FFFFFFF};
+  const auto word = [&](int i) { return I32x4(bits(loadPack(x + i))) & highMagnitude; };
+  const auto larger = [](I32x4 a, I32x4 b) { return a > b ? a : b; };
+  I32x4 a = {}, b = {}, c = {}, d = {};
+  int i = 0;
+  for (; i <= len - 8; i += 8) {
+    a = larger(a, word(i)), b = larger(b, word(i + 2)), c = larger(c, word(i + 4)),
+    d = larger(d, word(i + 6));
+  }
+  for (; i <= len - 2; i += 2) a = larger(a, word(i));
+  a = larger(larger(a, b), larger(c, d));
+  uint32_t top = std::max(uint32_t(a[1]), uint32_t(a[3]));
+  if (i < len) top = std::max(top, uint32_t(loadAs<uint64_t>(x + i) >> 32) & 0x7FFFFFFF);
+  return top > last;
+}
+
 Status KERNEL ownsPow_64f_A53(const double* src1, const double* src2, double* dst, int len) {
-  return kernelByLog2<4, exp2A53, LastPowProduct, true>(src1, src2, dst, len);
+  // Most calls hold no y large enough to need the watch on the series, and one pass over y spares them its
+  // cost. A null src2 or a length below 1 is the skeleton's to report, before it reads anything.
+  const bool watch =
+      src2 != nullptr && len > 0 && anyHighWordAbove(src2, len, uint32_t(bits(LeastCostlyY) >> 32) - 1);
+  return watch ? kernelByLog2<4, exp2A53, LastPowProduct, true>(src1, src2, dst, len)
+               : kernelByLog2<4, exp2A53, LastPowProduct>(src1, src2, dst, len);
 }
 
 Status KERNEL ownsPowx_64f_A26(const double* src, double y, double* dst, int len) {
