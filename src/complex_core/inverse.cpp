@@ -161,24 +161,19 @@ Complex64fc ownCatanh(const Complex64fc& z) {
   return abs(x) <= 1 ? rounded(ownAtanhExt(x), y) : rounded(atanhRealPart(x, y), withSignOf(y, HalfPi));
 }
 
-// -i asinh(i z) and -i atanh(i z). Where the parts are normal, so are those of i z, and the parts of the
+// -i f(i z), for f = asinh or atanh. Where the parts are normal, so are those of i z, and the parts of the
 // result have no NaN to keep from negation.
-Complex64fc ownCasin(const Complex64fc& z) {
+template <auto ofNormals, auto f>
+Complex64fc rotatedInverse(const Complex64fc& z) {
   if (areNormal(z)) {
     const auto [x, y] = rotatedNormals(z);
-    const auto [re, im] = asinhOfNormals(x, y);
+    const auto [re, im] = ofNormals(x, y);
     return rounded(im, -re);
   }
-  return rotated<ownCasinh>(z);
+  return rotated<f>(z);
 }
 
-Complex64fc ownCatan(const Complex64fc& z) {
-  if (areNormal(z)) {
-    const auto [x, y] = rotatedNormals(z);
-    const auto [re, im] = atanhOfNormals(x, y);
-    return rounded(im, -re);
-  }
-  return rotated<ownCatanh>(z);
-}
+Complex64fc ownCasin(const Complex64fc& z) { return rotatedInverse<asinhOfNormals, ownCasinh>(z); }
+Complex64fc ownCatan(const Complex64fc& z) { return rotatedInverse<atanhOfNormals, ownCatanh>(z); }
 
 }  // namespace mthvm
