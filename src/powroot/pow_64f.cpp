@@ -169,10 +169,11 @@ bool anyHighWordAbove(const double* x, int len, uint32_t last) {
 }
 
 Status KERNEL ownsPow_64f_A53(const double* src1, const double* src2, double* dst, int len) {
-  // Most calls hold no y large enough to need the watch on the series, and one pass over y spares them its
-  // cost. A null src2 or a length below 1 is the skeleton's to report, before it reads anything.
+  // Most calls hold no y large enough to need the watch on the series, and in a long one a pass over y
+  // spares them its cost; a short one costs less watched. A null src2 or a length below 1 is the
+  // skeleton's to report, before it reads anything.
   const bool watch =
-      src2 != nullptr && len > 0 && anyHighWordAbove(src2, len, uint32_t(bits(LeastCostlyY) >> 32) - 1);
+      len < 64 || src2 == nullptr || anyHighWordAbove(src2, len, uint32_t(bits(LeastCostlyY) >> 32) - 1);
   return watch ? kernelByLog2<4, exp2A53, LastPowProduct, true>(src1, src2, dst, len)
                : kernelByLog2<4, exp2A53, LastPowProduct>(src1, src2, dst, len);
 }
