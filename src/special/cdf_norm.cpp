@@ -47,8 +47,13 @@ Checked<V> finish(V x, V tail) {
   using T = Scalar<V>;
   constexpr T scale = powerOfTwo<T>(ScaleExponent), unscale = powerOfTwo<T>(-ScaleExponent);
   const V y = abs(tail - zeroWhere(signMask(x), splat(scale))) * unscale;
-  const Mask<V> flushed = equal(y, 0) & greaterEqual(x, firstNormalResult<T>);
-  return {select(flushed, splat(Format<T>::smallestNormal), y), notGreater(x, CdfNormLastNonzero<T>)};
+  const Mask<V> special = notGreater(x, CdfNormLastNonzero<T>), zero = equal(y, 0);
+  // Zero results are rare, and only they need the test of the argument.
+  if (laneBits(zero) != 0) [[unlikely]] {
+    const Mask<V> flushed = zero & greaterEqual(x, firstNormalResult<T>);
+    return {select(flushed, splat(Format<T>::smallestNormal), y), special};
+  }
+  return {y, special};
 }
 
 // ---- A11, A21, A26 and A50 --------------------------------------------------------------------------
