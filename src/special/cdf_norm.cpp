@@ -47,13 +47,14 @@ Checked<V> finish(V x, V tail) {
   using T = Scalar<V>;
   constexpr T scale = powerOfTwo<T>(ScaleExponent), unscale = powerOfTwo<T>(-ScaleExponent);
   const V y = abs(tail - zeroWhere(signMask(x), splat(scale))) * unscale;
-  const Mask<V> special = notGreater(x, CdfNormLastNonzero<T>), zero = equal(y, 0);
-  // Zero results are rare, and only they need the test of the argument.
-  if (laneBits(zero) != 0) [[unlikely]] {
-    const Mask<V> flushed = zero & greaterEqual(x, firstNormalResult<T>);
-    return {select(flushed, splat(Format<T>::smallestNormal), y), special};
+  // Above -12 or -37 every result is far above the smallest normal number, and no lane is special. A pack
+  // with no lower argument, nor NaN, needs one test of its arguments.
+  const Mask<V> low = notGreater(x, std::is_same_v<T, float> ? T(-12) : T(-37));
+  if (laneBits(low) == 0) [[likely]] {
+    return {y, low};
   }
-  return {y, special};
+  const Mask<V> flushed = equal(y, 0) & greaterEqual(x, firstNormalResult<T>);
+  return {select(flushed, splat(Format<T>::smallestNormal), y), notGreater(x, CdfNormLastNonzero<T>)};
 }
 
 // ---- A11, A21, A26 and A50 --------------------------------------------------------------------------
