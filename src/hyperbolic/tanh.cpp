@@ -82,13 +82,22 @@ Checked<F64x2> tanhA53(F64x2 x) {
 
   const Pair sum = twoSum(slopeHigh * yHigh, row[c0High]);
   const F64x2 t = sum.high + ((sum.low + productLow) + row[c0Low]);
-  // Below 2^-900 tanh x rounds to x, and the low halves of x would be subnormal, which flush-to-zero drops.
-  return {copySign(select(less(a, 0x1p-900), a, t), x), notFinite(x)};
+  // Below 2^-900 (a leading word below 0x07B00000) tanh x rounds to x, and the low halves of x would be
+  // subnormal, which flush-to-zero drops: such x go with the infinities and NaNs to the routine.
+  return {copySign(t, x), wordOutside(a, 0x07B00000, 0x7FEFFFFF)};
 }
 
 Status tanhOfNonFinite(const double& x, double& result) {
   result = isNan(x) ? x : copySign(1.0, x);
   return StatusNoError;
+}
+
+Status tanhOfTinyOrNonFinite(const double& x, double& result) {
+  if (isFinite(x)) {
+    result = x;
+    return StatusNoError;
+  }
+  return tanhOfNonFinite(x, result);
 }
 
 }  // namespace
@@ -110,7 +119,7 @@ Status KERNEL ownsTanh_64f_A50(const double* src, double* dst, int len) {
 }
 
 Status KERNEL ownsTanh_64f_A53(const double* src, double* dst, int len) {
-  return laneKernel<FpEnvStandard, X87MaskAll, 4, tanhA53, tanhOfNonFinite>(src, dst, len);
+  return laneKernel<FpEnvStandard, X87MaskAll, 4, tanhA53, tanhOfTinyOrNonFinite>(src, dst, len);
 }
 
 }  // namespace mthvm

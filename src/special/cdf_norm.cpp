@@ -47,6 +47,12 @@ Checked<V> finish(V x, V tail) {
   using T = Scalar<V>;
   constexpr T scale = powerOfTwo<T>(ScaleExponent), unscale = powerOfTwo<T>(-ScaleExponent);
   const V y = abs(tail - zeroWhere(signMask(x), splat(scale))) * unscale;
+  // Above -12 or -37 every result is far above the smallest normal number, and no lane is special. A pack
+  // with no lower argument, nor NaN, needs one test of its arguments.
+  const Mask<V> low = notGreater(x, std::is_same_v<T, float> ? T(-12) : T(-37));
+  if (laneBits(low) == 0) [[likely]] {
+    return {y, low};
+  }
   const Mask<V> flushed = equal(y, 0) & greaterEqual(x, firstNormalResult<T>);
   return {select(flushed, splat(Format<T>::smallestNormal), y), notGreater(x, CdfNormLastNonzero<T>)};
 }
