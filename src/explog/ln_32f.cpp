@@ -16,16 +16,17 @@ constexpr float curvatureA24[] = {-0x1.08059p-3f, 0x1.1e66bap-3f,  -0x1.f3113cp-
 
 constexpr Ln2<float> ln2;
 
-template <auto& curvature>
+template <auto& curvature, bool mended = true>
 Checked<F32x4> lnShort(F32x4 x) {
   const auto [e, r] = reduceAroundOne(x);
-  return {zeroAtOne(x, toReal(e) * ln2.whole + lnOnePlus(r, curvature)), notPositiveNormal(x)};
+  return {zeroAtOne<mended>(x, toReal(e) * ln2.whole + lnOnePlus(r, curvature)), notPositiveNormal(x)};
 }
 
+template <bool mended = true>
 Checked<F32x4> lnA24(F32x4 x) {
   const auto [e, r] = reduceAroundOne(x);
   const F32x4 y = toReal(e) * ln2.high + (toReal(e) * ln2.low + lnOnePlus(r, curvatureA24));
-  return {zeroAtOne(x, y), notPositiveNormal(x)};
+  return {zeroAtOne<mended>(x, y), notPositiveNormal(x)};
 }
 
 // A subnormal float is a normal double, and m * c is exact there.
@@ -41,15 +42,21 @@ Status ownLnSpecial_32f(const float& x, float& result) {
 }  // namespace
 
 Status KERNEL ownsLn_32f_A11(const float* src, float* dst, int len) {
-  return alignedKernel<8, lnShort<curvatureA11>, ownLnSpecial_32f>(src, dst, len);
+  return mendedWhenRoundingDown([&](auto mended) {
+    return alignedKernel<8, lnShort<curvatureA11, mended()>, ownLnSpecial_32f>(src, dst, len);
+  });
 }
 
 Status KERNEL ownsLn_32f_A21(const float* src, float* dst, int len) {
-  return alignedKernel<8, lnShort<curvatureA21>, ownLnSpecial_32f>(src, dst, len);
+  return mendedWhenRoundingDown([&](auto mended) {
+    return alignedKernel<8, lnShort<curvatureA21, mended()>, ownLnSpecial_32f>(src, dst, len);
+  });
 }
 
 Status KERNEL ownsLn_32f_A24(const float* src, float* dst, int len) {
-  return alignedKernel<16, lnA24, ownLnSpecial_32f>(src, dst, len);
+  return mendedWhenRoundingDown([&](auto mended) {
+    return alignedKernel<16, lnA24<mended()>, ownLnSpecial_32f>(src, dst, len);
+  });
 }
 
 }  // namespace mthvm

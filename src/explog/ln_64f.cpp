@@ -39,11 +39,17 @@ constexpr Options named = {.name = ownErrorLn_64f};
 }  // namespace
 
 Status KERNEL ownsLn_64f_A26(const double* src, double* dst, int len) {
-  return blockKernel<FpEnvStandard, X87MaskAll, 4, logA26<A26>, ownLnScalar_64f_A26, named>(src, dst, len);
+  return mendedWhenRoundingDown([&](auto mended) {
+    constexpr auto formula = logA26<A26, mended()>;
+    return blockKernel<FpEnvStandard, X87MaskAll, 4, formula, ownLnScalar_64f_A26, named>(src, dst, len);
+  });
 }
 
 Status KERNEL ownsLn_64f_A53(const double* src, double* dst, int len) {
-  return blockKernel<FpEnvStandard, X87MaskAll, 4, logA53<A53>, ownLnScalar_64f_A53, named>(src, dst, len);
+  return mendedWhenRoundingDown([&](auto mended) {
+    constexpr auto formula = logA53<A53, mended()>;
+    return blockKernel<FpEnvStandard, X87MaskAll, 4, formula, ownLnScalar_64f_A53, named>(src, dst, len);
+  });
 }
 
 }  // namespace mthvm

@@ -22,6 +22,7 @@ struct A26 {
 
 // With a whole number R near 1024/m, log10 m = log10(1024/R) + log10(1 + r), where r = m R/1024 - 1.
 // Worst error 2.1 ulp.
+template <bool mended = true>
 Checked<F64x2> log10A50(F64x2 x) {
   constexpr double log10Of2 = 0x1.34413509f79ffp-2;
   constexpr double c2 = -0x1.bcb7b1526de36p-3, c3 = 0x1.287a7636f341ep-3;
@@ -32,7 +33,7 @@ Checked<F64x2> log10A50(F64x2 x) {
   const F64x2 r = (qHigh * reciprocal - 1.0) + qLow * reciprocal;  // both terms are exact
   const F64x2 p = horner(r * r, c5 * r + c4, c3 * r + c2, log10e * r);
   const F64x2 ofTable = gather(Log10FoldedTable513d, rowOf<512>(reciprocal));
-  return {zeroAtOne(x, (p + ofTable) + foldedExponent(x, reciprocal) * log10Of2), notPositiveNormal(x)};
+  return {zeroAtOne<mended>(x, (p + ofTable) + foldedExponent(x, reciprocal) * log10Of2), notPositiveNormal(x)};
 }
 
 struct Subnormal {
@@ -68,16 +69,23 @@ constexpr Options named = {.name = ownErrorLog10_64f};
 }  // namespace
 
 Status KERNEL ownsLog10_64f_A26(const double* src, double* dst, int len) {
-  return blockKernel<FpEnvStandard, X87MaskAll, 4, logA26<A26>, ownLog10Scalar_64f_A26, named>(src, dst, len);
+  return mendedWhenRoundingDown([&](auto mended) {
+    constexpr auto formula = logA26<A26, mended()>;
+    return blockKernel<FpEnvStandard, X87MaskAll, 4, formula, ownLog10Scalar_64f_A26, named>(src, dst, len);
+  });
 }
 
 Status KERNEL ownsLog10_64f_A50(const double* src, double* dst, int len) {
-  return alignedKernel<4, log10A50, ownLog10Special_64f>(src, dst, len);
+  return mendedWhenRoundingDown([&](auto mended) {
+    return alignedKernel<4, log10A50<mended()>, ownLog10Special_64f>(src, dst, len);
+  });
 }
 
 Status KERNEL ownsLog10_64f_A53(const double* src, double* dst, int len) {
-  constexpr auto formula = logA53<A53>;
-  return blockKernel<FpEnvStandard, X87Untouched, 4, formula, ownLog10Scalar_64f_A53, named>(src, dst, len);
+  return mendedWhenRoundingDown([&](auto mended) {
+    constexpr auto formula = logA53<A53, mended()>;
+    return blockKernel<FpEnvStandard, X87Untouched, 4, formula, ownLog10Scalar_64f_A53, named>(src, dst, len);
+  });
 }
 
 }  // namespace mthvm

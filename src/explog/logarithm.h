@@ -62,10 +62,15 @@ inline Status x87LogStatus(const T& x) {
   return hasSignBit(x) && !isNan(x) ? StatusDomain : StatusNoError;
 }
 
-// log 1 = +0 in every rounding mode. Rounding down, the terms of the formulas cancel to -0 there.
-template <class V>
+// log 1 = +0 in every rounding mode. Rounding down, the terms of the formulas cancel to -0 there; in the
+// other modes they give +0 unmended.
+template <bool mended, class V>
 inline V zeroAtOne(V x, V y) {
-  return zeroWhere(equal(x, 1), y);
+  if constexpr (mended) {
+    return zeroWhere(equal(x, 1), y);
+  } else {
+    return y;
+  }
 }
 
 // ---- Reductions, of a positive normal x -------------------------------------------------------------

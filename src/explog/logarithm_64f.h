@@ -29,10 +29,10 @@ inline Pair<F64x2> logInTwoParts(F64x2 x) {
   return {high + keepWhere(nextToOne, rLow), (k.rest(rLow + rHigh) + low) + zeroWhere(nextToOne, rLow)};
 }
 
-template <class Constants>
+template <class Constants, bool mended = true>
 inline Checked<F64x2> logA53(F64x2 x) {
   const auto [high, low] = logInTwoParts<Constants>(x);
-  return {zeroAtOne(x, low + high), notPositiveNormal(x)};
+  return {zeroAtOne<mended>(x, low + high), notPositiveNormal(x)};
 }
 
 template <class Constants>
@@ -54,14 +54,14 @@ inline Status logScalarA53(const double& x, double& result) {
 // log x = e log 2 + log c + log(1 + u), where c = 1 + j/256 is nearest m and u = (m - c)/c. The first two
 // terms are multiples of 2^-39, so that their sum is exact, and zero on both sides of 1.
 
-template <class Constants>
+template <class Constants, bool mended = true>
 inline Checked<F64x2> logA26(F64x2 x) {
   constexpr Constants k;
   const U64x2 j = ((bits(x) & Format<double>::fractionField) + (uint64_t(1) << 43)) >> 44;
   const auto [logOfCentre, reciprocal] = gather(k.table, j);
   const F64x2 u = (significand(x) - fromBits(bits(1.0) + (j << 44))) * reciprocal;
   const F64x2 e = toReal(exponentBits(x) - Format<double>::bias);
-  return {zeroAtOne(x, k.ofOnePlus(u) + (e * k.ofTwo + logOfCentre)), notPositiveNormal(x)};
+  return {zeroAtOne<mended>(x, k.ofOnePlus(u) + (e * k.ofTwo + logOfCentre)), notPositiveNormal(x)};
 }
 
 template <class Constants>

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 namespace mthvm {
 
@@ -110,5 +111,16 @@ struct FpEnvGuard {
   SseGuard<Sse> sse;
   X87Guard<X87> x87;
 };
+
+// Some formulas give -0 for an exact zero only when rounding down: there a sum of zeros of opposite signs
+// is -0, in every other mode +0. Where a kernel mends that zero, the mended and the plain formula agree
+// bit for bit in the other modes, and the mending can be left to the calls that round down.
+// `kernel(mended)` runs the whole call, with the mended formula where `mended` is true.
+template <class Kernel>
+inline auto mendedWhenRoundingDown(Kernel kernel) {
+  if ((mxcsr::read() & mxcsr::RoundTowardZero) == mxcsr::RoundDown) [[unlikely]]
+    return kernel(std::true_type{});
+  return kernel(std::false_type{});
+}
 
 }  // namespace mthvm
