@@ -1,6 +1,8 @@
 // The floating-point environment of a call: what a kernel sets on entry and puts back on exit.
 #pragma once
 
+#include <xmmintrin.h>
+
 #include <cstdint>
 #include <type_traits>
 
@@ -115,10 +117,14 @@ struct FpEnvGuard {
 // Some formulas give -0 for an exact zero only when rounding down: there a sum of zeros of opposite signs
 // is -0, in every other mode +0. Where a kernel mends that zero, the mended and the plain formula agree
 // bit for bit in the other modes, and the mending can be left to the calls that round down.
-// `kernel(mended)` runs the whole call, with the mended formula where `mended` is true.
+// `kernel(mended)` runs the whole call, with the mended formula where `mended` is true. The mode is told by
+// that very sum, 1 - 1, which is quicker than reading MXCSR: a kernel that takes this choice keeps the
+// caller's rounding, so that the sum may fall on either side of the guard.
 template <class Kernel>
 inline auto mendedWhenRoundingDown(Kernel kernel) {
-  if ((mxcsr::read() & mxcsr::RoundTowardZero) == mxcsr::RoundDown) [[unlikely]]
+  __m128 one = _mm_set_ss(1.0f);
+  asm("" : "+x"(one));  // unknown to the compiler, which would work out the sum as if rounding to nearest
+  if (_mm_movemask_ps(_mm_sub_ss(one, one)) & 1) [[unlikely]]
     return kernel(std::true_type{});
   return kernel(std::false_type{});
 }
