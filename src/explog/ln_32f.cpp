@@ -54,9 +54,8 @@ Status KERNEL ownsLn_32f_A21(const float* src, float* dst, int len) {
 }
 
 Status KERNEL ownsLn_32f_A24(const float* src, float* dst, int len) {
-  return mendedWhenRoundingDown([&](auto mended) {
-    return alignedKernel<16, lnA24<mended()>, ownLnSpecial_32f>(src, dst, len);
-  });
+  return mendedWhenRoundingDown(
+      [&](auto mended) { return alignedKernel<16, lnA24<mended()>, ownLnSpecial_32f>(src, dst, len); });
 }
 
 }  // namespace mthvm

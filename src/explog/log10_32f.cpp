@@ -40,7 +40,8 @@ Checked<F32x4> log10A21(F32x4 x) {
   const auto [e, r] = reduceAroundOne(x);
   const F32x4 curvature = horner(r * r, c[9] * r + c[8], c[7] * r + c[6], c[5] * r + c[4], c[3] * r + c[2]);
   const F32x4 p = (curvature * r + c[1]) * r;
-  return {zeroAtOne<mended>(x, toReal(e) * log10Of2.high + (p + toReal(e) * log10Of2.low)), notPositiveNormal(x)};
+  return {zeroAtOne<mended>(x, toReal(e) * log10Of2.high + (p + toReal(e) * log10Of2.low)),
+          notPositiveNormal(x)};
 }
 
 // With a whole number R near 222/m, log10 m = log10(222/R) + log10(1 + r/unit), where r = m R/512 - unit.
@@ -85,15 +86,13 @@ Status KERNEL ownsLog10_32f_A11(const float* src, float* dst, int len) {
 }
 
 Status KERNEL ownsLog10_32f_A21(const float* src, float* dst, int len) {
-  return mendedWhenRoundingDown([&](auto mended) {
-    return alignedKernel<4, log10A21<mended()>, ownLog10Special_32f>(src, dst, len);
-  });
+  return mendedWhenRoundingDown(
+      [&](auto mended) { return alignedKernel<4, log10A21<mended()>, ownLog10Special_32f>(src, dst, len); });
 }
 
 Status KERNEL ownsLog10_32f_A24(const float* src, float* dst, int len) {
-  return mendedWhenRoundingDown([&](auto mended) {
-    return alignedKernel<8, log10A24<mended()>, ownLog10Special_32f>(src, dst, len);
-  });
+  return mendedWhenRoundingDown(
+      [&](auto mended) { return alignedKernel<8, log10A24<mended()>, ownLog10Special_32f>(src, dst, len); });
 }
 
 }  // namespace mthvm

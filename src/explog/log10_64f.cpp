@@ -33,7 +33,8 @@ Checked<F64x2> log10A50(F64x2 x) {
   const F64x2 r = (qHigh * reciprocal - 1.0) + qLow * reciprocal;  // both terms are exact
   const F64x2 p = horner(r * r, c5 * r + c4, c3 * r + c2, log10e * r);
   const F64x2 ofTable = gather(Log10FoldedTable513d, rowOf<512>(reciprocal));
-  return {zeroAtOne<mended>(x, (p + ofTable) + foldedExponent(x, reciprocal) * log10Of2), notPositiveNormal(x)};
+  return {zeroAtOne<mended>(x, (p + ofTable) + foldedExponent(x, reciprocal) * log10Of2),
+          notPositiveNormal(x)};
 }
 
 struct Subnormal {
@@ -76,9 +77,8 @@ Status KERNEL ownsLog10_64f_A26(const double* src, double* dst, int len) {
 }
 
 Status KERNEL ownsLog10_64f_A50(const double* src, double* dst, int len) {
-  return mendedWhenRoundingDown([&](auto mended) {
-    return alignedKernel<4, log10A50<mended()>, ownLog10Special_64f>(src, dst, len);
-  });
+  return mendedWhenRoundingDown(
+      [&](auto mended) { return alignedKernel<4, log10A50<mended()>, ownLog10Special_64f>(src, dst, len); });
 }
 
 Status KERNEL ownsLog10_64f_A53(const double* src, double* dst, int len) {
