@@ -69,10 +69,14 @@ Checked<F32x4> powFromLnA24(F32x4 x, F32x4 y, Widened ln) {
 }
 
 // Here the exponential is in doubles too, and the one rounding to float overflows or underflows by itself.
+// Beyond the doubles' range a power stands in that rounds to float as the true one would in every mode: the
+// largest double, or the least normal one (a subnormal would be read as 0 under denormals-are-zero).
 float signedPowerInDouble(float x, float y, float sign) {
   const int lift = isZeroOrSubnormal(x) ? 23 : 0;
   const double w = y * (lnInDouble(splat(x * powerOfTwo<float>(lift)))[0][0] - lift * k.ln2);
-  if (highWord(abs(w)) > k.lastScalar) return float(sign * (w < 0 ? 0 : Format<double>::largest));
+  if (highWord(abs(w)) > k.lastScalar) {
+    return float(sign * (w < 0 ? Format<double>::smallestNormal : Format<double>::largest));
+  }
 
   const Reduced a = reduce(splat(w));
   const int steps = int(a.steps[0]);

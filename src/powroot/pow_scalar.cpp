@@ -102,25 +102,26 @@ Pair<T> log2InTwoParts(T x) {
   return {whole.high, whole.low + curved.low};
 }
 
-// x * 2^n for x near [1, 2), rounded once as the caller's mode has it.
+// sign * x * 2^n for x near [1, 2), rounded once as the caller's mode has it. The sign goes in before that
+// rounding, so that a negative power which overflows or underflows rounds the mode's way, not its mirror's.
 template <Real T>
-T scaled(T x, int n) {
+T scaled(T x, int n, T sign) {
   using K = Constants<T>;
   constexpr int bias = Format<T>::bias;
   const int binade = binadeOf(x) + n;
-  if (binade > bias) return powerOfTwo<T>(bias) * powerOfTwo<T>(bias);
-  if (binade > -bias) return fromBits(bits(x) + (Word<T>(n) << Format<T>::fractionBits));
-  if (binade >= K::lowestBinade) return (x * powerOfTwo<T>(n + K::lift)) * powerOfTwo<T>(-K::lift);
-  return Format<T>::smallestNormal * Format<T>::smallestNormal;
+  if (binade > bias) return sign * powerOfTwo<T>(bias) * powerOfTwo<T>(bias);
+  if (binade > -bias) return sign * fromBits(bits(x) + (Word<T>(n) << Format<T>::fractionBits));
+  if (binade >= K::lowestBinade) return (sign * x * powerOfTwo<T>(n + K::lift)) * powerOfTwo<T>(-K::lift);
+  return sign * Format<T>::smallestNormal * Format<T>::smallestNormal;
 }
 
-// 2^(y l) = 2^n * 2^(j/128) * 2^w, with 128 n + j = round(128 y l).
+// sign * 2^(y l) = sign * 2^n * 2^(j/128) * 2^w, with 128 n + j = round(128 y l).
 template <Real T>
-T exp2OfProduct(T y, Pair<T> l) {
+T exp2OfProduct(T y, Pair<T> l, T sign) {
   using K = Constants<T>;
   const int size = binadeOf(y) + binadeOf(l.high);
-  if (size >= 11) return scaled(T(1), hasSignBit(y) == hasSignBit(l.high) ? 2048 : -2048);
-  if (size <= -62) return 1 + Format<T>::smallestNormal;
+  if (size >= 11) return scaled(T(1), hasSignBit(y) == hasSignBit(l.high) ? 2048 : -2048, sign);
+  if (size <= -62) return sign * (1 + Format<T>::smallestNormal);
 
   const auto [lHigh, lLow] = splitRounded(l.high, K::splitter);
   const auto [yHigh, yLow] = splitRounded(y, K::splitter);
@@ -129,12 +130,12 @@ T exp2OfProduct(T y, Pair<T> l) {
   const T w = (product - steps / 128) + (((yHigh * lLow + lLow * yLow) + lHigh * yLow) + l.low * y);
 
   const auto [high, low] = K::exp2Table[int(steps) & 127];
-  return scaled(high + (horner(w, K::exp2Series) * w * high + low), int(steps) >> 7);
+  return scaled(high + (horner(w, K::exp2Series) * w * high + low), int(steps) >> 7, sign);
 }
 
 template <Real T>
 T signedPower(T x, T y, T sign) {
-  return sign * exp2OfProduct(y, log2InTwoParts(x));
+  return exp2OfProduct(y, log2InTwoParts(x), sign);
 }
 
 }  // namespace

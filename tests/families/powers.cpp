@@ -119,6 +119,22 @@ const std::vector<Case> realCases = {
     {"32f", {-2, -151}, {-0.0}},
     {"32f", {2, -149}, {0x1p-149}},
     {"64f", {2, -1074}, {0x1p-1074}, 0, everyRounding},
+    // The ends round as the mode has it, a negative power too: beyond them lie the largest finite number
+    // and the least subnormal, or an infinity and a zero.
+    {"64f", {10, 400}, {DBL_MAX}, 0, downwardOrTruncating},
+    {"64f", {-10, 401}, {-Inf}, 0, downwardOrNearest},
+    {"64f", {-10, 401}, {-DBL_MAX}, 0, upwardOrTruncating},
+    {"32f", {10, 40}, {FLT_MAX}, 0, downwardOrTruncating},
+    {"32f", {-10, 41}, {-Inf}, 0, downwardOrNearest},
+    {"32f", {-10, 41}, {-FLT_MAX}, 0, upwardOrTruncating},
+    {"64f", {2, -1077}, {0x1p-1074}, 0, only<RoundingUp>},
+    {"64f", {-2, -1077}, {-0x1p-1074}, 0, only<RoundingDown>},
+    {"64f", {-2, -1077}, {-0.0}, 0, upwardOrTruncating},
+    {"32f", {2, -152}, {0x1p-149}, 0, only<RoundingUp>},
+    {"32f", {-2, -153}, {-0x1p-149}, 0, only<RoundingDown>},
+    {"32f", {2, -1100}, {0x1p-149}, 0, only<RoundingUp>},  // beyond the range of a double
+    {"32f", {-2, -1101}, {-0x1p-149}, 0, only<RoundingDown>},
+    {"32f", {-2, -1101}, {-0.0}, 0, upwardOrTruncating},
     {"32f", {0x1p-140, 0.5}, {0x1p-70}},
     {"64f", {0x1p-1074, 0.5}, {0x1p-537}},
     {"64f", {0x1p-1074, 0.5}, {0x1p-537}, 0, only<FlushToZero>},
