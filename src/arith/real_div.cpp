@@ -1,5 +1,7 @@
 // Div and Inv on real types. Only a zero divisor is reported.
 
+#include <cstring>
+
 #include "kernel/extended.h"
 #include "kernel/skeletons.h"
 
@@ -104,11 +106,31 @@ struct GroupReciprocal {
   }
 };
 
+// A quotient q, rounded to a double. The x87 unit rounds to nearest here, and elsewhere a directed mode in
+// MXCSR would move a result by less than an ulp; but a finite q that rounds to an infinity is rounded as that
+// mode has it, to the largest double where the mode rounds toward zero or away from that infinity. Only such
+// a q asks for the mode. A q less than half an ulp beyond the largest double gives the largest double in
+// every mode, for q may lie that little above a true quotient that is the largest double itself.
+void storeQuotient(double* destination, Extended q) {
+  constexpr Extended roundsToInfinity = 0x1.fffffffffffff8p1023L;  // the largest double and half an ulp
+  const Extended size = abs(q);
+  if (size >= roundsToInfinity && size < Format<double>::infinity) [[unlikely]] {
+    const uint32_t mode = mxcsr::read() & mxcsr::Rounding;
+    const bool negative = q < 0;
+    if (mode == mxcsr::RoundTowardZero || mode == (negative ? mxcsr::RoundUp : mxcsr::RoundDown)) {
+      const double largest = negative ? -Format<double>::largest : Format<double>::largest;
+      std::memcpy(destination, &largest, sizeof largest);
+      return;
+    }
+  }
+  storeRounded(destination, q);
+}
+
 Status ownDivElement_64f_A50(const double& a, const double& b, double& result) {
   const Extended x = toExtended(b);
   const bool ordinary = isFinite(b) && !isZero(b);
-  storeRounded(result,
-               ordinary ? GroupReciprocal<Extended>{x, x, x, x}.of()[0] * toExtended(a) : toExtended(a) / x);
+  storeQuotient(&result,
+                ordinary ? GroupReciprocal<Extended>{x, x, x, x}.of()[0] * toExtended(a) : toExtended(a) / x);
   return singularityIfZero(b);
 }
 
@@ -116,8 +138,9 @@ Status ownDivElement_64f_A50(const double& a, const double& b, double& result) {
 // product is within the range of floats, which is a cheap way to find zeros, infinities and NaNs. The x87
 // unit reads and writes the arrays itself: through vector registers, every operand would take a detour
 // through memory. Computes and stores the ordinary groups from element i on, and returns the index of the
-// first other one.
-template <class C>
+// first other one. Where MXCSR rounds to nearest, the x87 unit's overflow is already the caller's, and the
+// quotients need not be looked at; in the directed modes they are, as in storeQuotient.
+template <class C, bool directed>
 [[gnu::noinline]] int ordinaryGroups(const C& arguments, int i) {
   const C call = arguments;  // a copy that no store can alias
   for (; i <= call.len - 4; i += 4) {
@@ -130,7 +153,13 @@ template <class C>
     // Each dividend is read just before its own quotient is stored, so that dst may be either source.
     const double* a = call.src1 + i;
     double* q = call.dst1 + i;
-    group.eachReciprocal([&](int k, Extended r) { storeRounded(q + k, r * loadExtended(a + k)); });
+    group.eachReciprocal([&](int k, Extended r) {
+      if constexpr (directed) {
+        storeQuotient(q + k, r * loadExtended(a + k));
+      } else {
+        storeRounded(q + k, r * loadExtended(a + k));
+      }
+    });
   }
   return i;
 }
@@ -150,6 +179,13 @@ Status ownInvElement_64f_A50(const double& x, double& result) {
   return x == 0 ? StatusSingularity : StatusNoError;
 }
 
+template <bool directed>
+Status divideInGroups(const double* src1, const double* src2, double* dst, int len) {
+  constexpr auto groups = ordinaryGroups<decltype(callOf(src1, src2, dst, len)), directed>;
+  return ownLoopKernel<FpEnvFlagsOnly, X87Precision64Mode, 4, groups, EveryElement<ownDivElement_64f_A50>,
+                       Options{.name = ownErrorDiv_64f}>(src1, src2, dst, len);
+}
+
 }  // namespace
 
 Status KERNEL ownsDiv_32f_A11(const float* src1, const float* src2, float* dst, int len) {
@@ -167,9 +203,8 @@ Status KERNEL ownsDiv_32f_A24(const float* src1, const float* src2, float* dst, 
 }
 
 Status KERNEL ownsDiv_64f_A50(const double* src1, const double* src2, double* dst, int len) {
-  constexpr auto groups = ordinaryGroups<decltype(callOf(src1, src2, dst, len))>;
-  return ownLoopKernel<FpEnvFlagsOnly, X87Precision64Mode, 4, groups, EveryElement<ownDivElement_64f_A50>,
-                       Options{.name = ownErrorDiv_64f}>(src1, src2, dst, len);
+  return mxcsr::roundsToNearest() ? divideInGroups<false>(src1, src2, dst, len)
+                                  : divideInGroups<true>(src1, src2, dst, len);
 }
 
 Status KERNEL ownsDiv_64f_A53(const double* src1, const double* src2, double* dst, int len) {

@@ -16,6 +16,7 @@ constexpr uint32_t AllMasks = 0x1F80;
 constexpr uint32_t RoundDown = 0x2000;
 constexpr uint32_t RoundUp = 0x4000;
 constexpr uint32_t RoundTowardZero = 0x6000;
+constexpr uint32_t Rounding = 0x6000;  // the field that holds the mode
 
 inline uint32_t read() {
   uint32_t value;
@@ -24,6 +25,8 @@ inline uint32_t read() {
 }
 
 inline void load(uint32_t value) { asm volatile("ldmxcsr %0" : : "m"(value) : "memory"); }
+
+inline bool roundsToNearest() { return (read() & Rounding) == 0; }
 
 }  // namespace mxcsr
 

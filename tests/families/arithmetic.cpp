@@ -129,6 +129,11 @@ const Describe realDiv({
             // An overflow follows MXCSR, also where the x87 unit takes the quotient.
             {"32f", {2, -0x1p-140}, {-FLT_MAX}, 0, withNearestX87<0x5F80>},
             {"32f", {2, 0x1p-140}, {FLT_MAX}, 0, withNearestX87<0x7F80>},
+            // So it does where the x87 unit takes a double's quotient, alone or in a group of four.
+            {"64f", {2, 0x1p-1070}, {DBL_MAX}, 0, downwardOrTruncating},
+            {"64f", {-0x1p1020, 0x1p-10}, {-DBL_MAX}, 0, upwardOrTruncating},
+            {"64f", {-0x1p1020, 0x1p-10}, {-Inf}, 0, downwardOrNearest},
+            {"64f", {DBL_MAX, 1}, {DBL_MAX}, 0, everyRounding},
         },
 });
 
