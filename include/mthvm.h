@@ -135,10 +135,11 @@ Status MTHVM_CALL mthsMulByConj_64fc_A53(const Complex64fc* src1, const Complex6
 
 /* Div: src1 / src2.
  * Real: StatusSingularity for a zero divisor, except with a NaN dividend at A11, A21 and A53, or an infinite
- * one at A53. Overflow gives no warning. A24 and A53 are correctly rounded. At A26 and A50 the last bits can
- * depend on neighbouring elements. At 32f_A11 and 32f_A21 a divisor below 2^-126 or from 2^126 on in
- * magnitude is divided on the x87 unit, and rounded as its control word says, not as MXCSR does; but a
- * quotient that overflows does so as MXCSR's mode says.
+ * one at A53. Overflow gives no warning; at every level it is that of MXCSR's mode, an infinity or the
+ * largest finite number. A24 and A53 are correctly rounded. At A26 and A50 the last bits can depend on
+ * neighbouring elements, and the x87 unit rounds a quotient that does not overflow to nearest, whatever the
+ * mode. At 32f_A11 and 32f_A21 a divisor below 2^-126 or from 2^126 on in magnitude is divided on the x87
+ * unit, and rounded as its control word says, not as MXCSR does.
  * Complex: StatusOverflow when finite operands give an infinite part. Division by zero gives no warning;
  * zeros and infinities follow C99 Annex G. A11 and A26, however, use the plain formula: they never warn, and
  * are right only while its products neither overflow nor underflow. */
