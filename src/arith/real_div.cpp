@@ -1,7 +1,5 @@
 // Div and Inv on real types. Only a zero divisor is reported.
 
-#include <cstring>
-
 #include "kernel/extended.h"
 #include "kernel/skeletons.h"
 
@@ -106,60 +104,78 @@ struct GroupReciprocal {
   }
 };
 
-// A quotient q, rounded to a double. The x87 unit rounds to nearest here, and elsewhere a directed mode in
-// MXCSR would move a result by less than an ulp; but a finite q that rounds to an infinity is rounded as that
-// mode has it, to the largest double where the mode rounds toward zero or away from that infinity. Only such
-// a q asks for the mode. A q less than half an ulp beyond the largest double gives the largest double in
-// every mode, for q may lie that little above a true quotient that is the largest double itself.
-void storeQuotient(double* destination, Extended q) {
-  constexpr Extended roundsToInfinity = 0x1.fffffffffffff8p1023L;  // the largest double and half an ulp
-  const Extended size = abs(q);
-  if (size >= roundsToInfinity && size < Format<double>::infinity) [[unlikely]] {
-    const uint32_t mode = mxcsr::read() & mxcsr::Rounding;
-    const bool negative = q < 0;
-    if (mode == mxcsr::RoundTowardZero || mode == (negative ? mxcsr::RoundUp : mxcsr::RoundDown)) {
-      const double largest = negative ? -Format<double>::largest : Format<double>::largest;
-      std::memcpy(destination, &largest, sizeof largest);
-      return;
-    }
+// What a finite quotient that overflows gives in MXCSR's mode: the largest double where the mode rounds
+// toward zero or away from the infinity, the infinity elsewhere. The x87 unit, which rounds to nearest here,
+// gives the infinity in every mode; elsewhere a directed mode would move a result by less than an ulp.
+double overflowOfMode(bool negative) {
+  const uint32_t mode = mxcsr::read() & mxcsr::Rounding;
+  const bool toLargest =
+      mode == mxcsr::RoundTowardZero || mode == (negative ? mxcsr::RoundUp : mxcsr::RoundDown);
+  const double size = toLargest ? Format<double>::largest : Format<double>::infinity;
+  return negative ? -size : size;
+}
+
+// A quotient q rounded to a double, and its overflow as MXCSR's mode has it. The x87 unit's rounding tells
+// whether q overflows: one less than half an ulp beyond the largest double gives the largest double in every
+// mode, for q may lie that little above a true quotient that is the largest double itself.
+void storeQuotient(double& result, Extended q) {
+  storeRounded(result, q);
+  if (isInfinite(result) && abs(q) < Format<double>::infinity) [[unlikely]] {
+    result = overflowOfMode(q < 0);
   }
-  storeRounded(destination, q);
+}
+
+// The same for the quotients of ordinary groups with finite dividends, rounded by the x87 unit: those that
+// it made infinite have overflowed.
+[[gnu::cold, gnu::noinline]] void mendOverflows(double* quotients, int count) {
+  for (int k = 0; k < count; ++k) {
+    if (isInfinite(quotients[k])) quotients[k] = overflowOfMode(hasSignBit(quotients[k]));
+  }
 }
 
 Status ownDivElement_64f_A50(const double& a, const double& b, double& result) {
   const Extended x = toExtended(b);
   const bool ordinary = isFinite(b) && !isZero(b);
-  storeQuotient(&result,
+  storeQuotient(result,
                 ordinary ? GroupReciprocal<Extended>{x, x, x, x}.of()[0] * toExtended(a) : toExtended(a) / x);
   return singularityIfZero(b);
+}
+
+// Whether one of four dividends is infinite or a NaN, told by their high words, in the vector unit: the x87
+// unit's registers are all taken.
+bool anyNotFinite(const double* a) {
+  const U32x4 high = highWords(loadPack(a), loadPack(a + 2)) & 0x7FFFFFFF;
+  return laneBits(U32x4(_mm_cmpgt_epi32(__m128i(high), _mm_set1_epi32(0x7FEFFFFF))));
 }
 
 // On the x87 unit, where no product of four doubles leaves the range. A group counts as ordinary when its
 // product is within the range of floats, which is a cheap way to find zeros, infinities and NaNs. The x87
 // unit reads and writes the arrays itself: through vector registers, every operand would take a detour
 // through memory. Computes and stores the ordinary groups from element i on, and returns the index of the
-// first other one. Where MXCSR rounds to nearest, the x87 unit's overflow is already the caller's, and the
-// quotients need not be looked at; in the directed modes they are, as in storeQuotient.
+// first other one.
+//
+// Where MXCSR rounds to nearest, the x87 unit's overflow is already the caller's. In the directed modes an
+// ordinary group also has finite dividends, so that an infinite quotient in it has overflowed; the x87
+// unit's overflow flag tells whether there is one, and only then are they looked for.
 template <class C, bool directed>
 [[gnu::noinline]] int ordinaryGroups(const C& arguments, int i) {
   const C call = arguments;  // a copy that no store can alias
+  const int first = i;
+  if (directed) x87::clearFlags();
   for (; i <= call.len - 4; i += 4) {
+    const double* a = call.src1 + i;
     const double* b = call.src2 + i;
     const GroupReciprocal<Extended> group{loadExtended(b), loadExtended(b + 1), loadExtended(b + 2),
                                           loadExtended(b + 3)};
     float product;
     storeRounded(product, group.product);
-    if (isZero(product) || !isFinite(product)) break;
+    if (isZero(product) || !isFinite(product) || (directed && anyNotFinite(a))) break;
     // Each dividend is read just before its own quotient is stored, so that dst may be either source.
-    const double* a = call.src1 + i;
     double* q = call.dst1 + i;
-    group.eachReciprocal([&](int k, Extended r) {
-      if constexpr (directed) {
-        storeQuotient(q + k, r * loadExtended(a + k));
-      } else {
-        storeRounded(q + k, r * loadExtended(a + k));
-      }
-    });
+    group.eachReciprocal([&](int k, Extended r) { storeRounded(q + k, r * loadExtended(a + k)); });
+  }
+  if (directed && x87::overflowed()) [[unlikely]] {
+    mendOverflows(call.dst1 + first, i - first);
   }
   return i;
 }

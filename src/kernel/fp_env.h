@@ -40,6 +40,13 @@ inline uint16_t readControl() {
 
 inline void loadControl(uint16_t word) { asm volatile("fldcw %0" : : "m"(word) : "memory"); }
 
+// Whether the overflow flag is raised.
+inline bool overflowed() {
+  uint16_t status;
+  asm volatile("fnstsw %0" : "=a"(status) : : "memory");
+  return status & 0x08;
+}
+
 // FNCLEX is slow and there is seldom a flag to clear, so look first.
 inline void clearFlags() {
   uint16_t status;

@@ -1,5 +1,7 @@
 // What some arithmetic names promise beyond the common contract.
 
+#include <cfloat>
+
 #include "harness/each_name.h"
 #include "harness/samples.h"
 
@@ -23,6 +25,23 @@ TEST(Arithmetic, PartlyOverlappingArraysAreComputedInAscendingOrder) {
         return shared;
       };
       EXPECT_EQ(run(length), run(1)) << f;
+    }
+  }
+}
+
+// Rounding down or toward zero, a quotient of doubles that overflows is the largest double, but that of an
+// infinite dividend stays infinite, also beside it in a group of four.
+TEST(Arithmetic, OverflowsBesideInfiniteQuotientsRoundAsTheModeDoes) {
+  const Samples samples = {{Inf, 3}, {0x1p1020, 0x1p-10}, {1, 2}, {-Inf, 3}};
+  const std::vector<Results> expected = {{Inf}, {DBL_MAX}, {0.5}, {-Inf}};
+  for (const Function& f : functions()) {
+    if (!f.isIn("Div_64f")) continue;
+    for (const Environment environment : downwardOrTruncating) {
+      const Outcome outcome = evaluate(f, samples, environment);
+      for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(outcome.results[i][0], expected[i][0])
+            << describe(f, samples[i], outcome.results[i], environment);
+      }
     }
   }
 }
