@@ -27,17 +27,6 @@ inline F64x2 sineOfDegree9(F64x2 r) {
   return oddSeries(r, series);
 }
 
-// The lanes beyond the range: NaNs, magnitudes above lastFast, and those below firstFast where the level
-// has one. One integer test does both ends.
-template <class Level, class V>
-inline Mask<V> outsideHalfTurns(V size) {
-  if constexpr (requires { Level::firstFast; }) {
-    return wordOutside(size, bits(Level::firstFast), bits(Level::lastFast));
-  } else {
-    return notLessEqual(size, Level::lastFast);
-  }
-}
-
 // sin(x - k pi).
 template <class Level, class V>
 inline V sineOfRemainder(V x, V k) {
@@ -48,7 +37,7 @@ inline V sineOfRemainder(V x, V k) {
 template <class Level, class V = typename Level::V>
 inline Checked<V> sinByHalfTurns(V x) {
   const V a = abs(x), k = roundToNearest(a * InvPi<Scalar<V>>);
-  return {flipSign(sineOfRemainder<Level>(a, k), signIfOdd(k) ^ signBit(x)), outsideHalfTurns<Level>(a)};
+  return {flipSign(sineOfRemainder<Level>(a, k), signIfOdd(k) ^ signBit(x)), outsideRange<Level>(a)};
 }
 
 template <class Level, class V = typename Level::V>
@@ -56,7 +45,7 @@ inline Checked<V> cosByHalfTurns(V x) {
   const V shifted = x + HalfPi<Scalar<V>>, k = roundToNearest(shifted * InvPi<Scalar<V>>);
   // The range is one of x for floats, and one of k for doubles.
   const V size = abs(std::is_same_v<V, F32x4> ? x : shifted);
-  return {flipSign(sineOfRemainder<Level>(x, k - 0.5f), signIfOdd(k)), outsideHalfTurns<Level>(size)};
+  return {flipSign(sineOfRemainder<Level>(x, k - 0.5f), signIfOdd(k)), outsideRange<Level>(size)};
 }
 
 // One quotient serves both: with r = |x| - k pi, cos r is -sin(r - pi/2) for r >= 0, else sin(r + pi/2).
@@ -76,7 +65,7 @@ inline Checked<Both<V>> sinCosByHalfTurns(V x) {
   const V shifted = minusParts<1, std::size(Level::pi)>(first - halfFirst, k + halfStep, Level::pi);
   const Bits<V> odd = signIfOdd(k), above = below ^ Format<V>::signBit;
   return {{flipSign(Level::sine(r), odd ^ signBit(x)), Level::sine(flipSign(shifted, odd ^ above))},
-          outsideHalfTurns<Level>(a)};
+          outsideRange<Level>(a)};
 }
 
 }  // namespace mthvm
