@@ -31,7 +31,8 @@ struct A11 : Floats {
 // A11 for the blocks of everyday arguments, without the guard. The terms are 0 only where r is below
 // 2^-125, and no float up to lastFast lies within 2^-28 of an odd multiple of pi/2 or a nonzero one of pi:
 // the cosine never needs the guard, the sine only where r is |x| itself, below firstFast. Those lanes take
-// the detour, which runs A11 with its guard.
+// the detour, which runs A11 with its guard. Rounding to nearest on gradual underflow, not even they need
+// it: the terms are then 0 only at 0, where they are r.
 struct A11Unguarded : A11 {
   static F32x4 sine(F32x4 r) { return terms(r); }
 };
@@ -100,6 +101,15 @@ Status runBeside(const auto&... arguments) {
   return runKernel<FpEnvStandard, X87Untouched, 8, fast, Detour, Detour>(arguments...);
 }
 
+// The same where the caller's state can flush, and `plain`, which is `formula` without its guard, in the
+// others.
+template <auto plain, auto fast, auto formula, auto large, auto special>
+Status runByState(const auto&... arguments) {
+  using Plain = Blocks<plain, WideLanes<plain, large, special>>;
+  using Guarded = Blocks<fast, WideLanes<formula, large, special>>;
+  return byStateKernel<FpEnvStandard, X87Untouched, 8, Plain, Guarded>(arguments...);
+}
+
 template <auto fast, auto large, auto special>
 Status run(const auto&... arguments) {
   return twoRangeKernel<FpEnvStandard, X87Untouched, 8, fast, large, special>(arguments...);
@@ -108,8 +118,8 @@ Status run(const auto&... arguments) {
 }  // namespace
 
 Status KERNEL ownsSin_32f_A11(const float* src, float* dst, int len) {
-  return runBeside<sinByHalfTurns<A11UnguardedAboveTiny>, sinByHalfTurns<A11>, sinByTable<F32x4>,
-                   ownTrigSpecial_32f>(src, dst, len);
+  return runByState<sinByHalfTurns<A11Unguarded>, sinByHalfTurns<A11UnguardedAboveTiny>, sinByHalfTurns<A11>,
+                    sinByTable<F32x4>, ownTrigSpecial_32f>(src, dst, len);
 }
 
 Status KERNEL ownsSin_32f_A21(const float* src, float* dst, int len) {
@@ -134,8 +144,9 @@ Status KERNEL ownsCos_32f_A24(const float* src, float* dst, int len) {
 }
 
 Status KERNEL ownsSinCos_32f_A11(const float* src, float* dstSin, float* dstCos, int len) {
-  return runBeside<sinCosByHalfTurns<A11UnguardedAboveTiny>, sinCosByHalfTurns<A11>, sinCosByTable<F32x4>,
-                   ownSinCosSpecial_32f>(src, dstSin, dstCos, len);
+  return runByState<sinCosByHalfTurns<A11Unguarded>, sinCosByHalfTurns<A11UnguardedAboveTiny>,
+                    sinCosByHalfTurns<A11>, sinCosByTable<F32x4>, ownSinCosSpecial_32f>(src, dstSin, dstCos,
+                                                                                        len);
 }
 
 Status KERNEL ownsSinCos_32f_A21(const float* src, float* dstSin, float* dstCos, int len) {
@@ -147,8 +158,9 @@ Status KERNEL ownsSinCos_32f_A24(const float* src, float* dstSin, float* dstCos,
 }
 
 Status KERNEL ownsCIS_32fc_A11(const float* src, Complex32fc* dst, int len) {
-  return runBeside<cisFormula<sinCosByHalfTurns<A11UnguardedAboveTiny>>, cisFormula<sinCosByHalfTurns<A11>>,
-                   cisFormula<sinCosByTable<F32x4>>, ownCISSpecial_32fc>(src, dst, len);
+  return runByState<cisFormula<sinCosByHalfTurns<A11Unguarded>>,
+                    cisFormula<sinCosByHalfTurns<A11UnguardedAboveTiny>>, cisFormula<sinCosByHalfTurns<A11>>,
+                    cisFormula<sinCosByTable<F32x4>>, ownCISSpecial_32fc>(src, dst, len);
 }
 
 Status KERNEL ownsCIS_32fc_A21(const float* src, Complex32fc* dst, int len) {
