@@ -13,11 +13,11 @@
 
 namespace mthvm {
 
-// The sign of x is that of the result; setting it keeps -0, and turns the -0 that the terms give for +0
-// when rounding down.
-template <class V>
+// The sign of x is that of the result; setting it keeps -0. Mended, it also turns the -0 that the terms
+// give for +0 when rounding down; in the other modes y is negative only where x is.
+template <bool mended, class V>
 inline Checked<V> expm1Result(V x, V y, Scalar<V> lastFast) {
-  return {copySign(y, x), notLessEqual(abs(x), lastFast)};
+  return {mended ? copySign(y, x) : withSignOf(y, x), notLessEqual(abs(x), lastFast)};
 }
 
 // The accurate formula. `Constants` gives N/ln 2, ln 2/N in two parts of which the first makes n * stepHigh
@@ -25,7 +25,7 @@ inline Checked<V> expm1Result(V x, V y, Scalar<V> lastFast) {
 //
 // The high parts of the table and of r have half a significand each, so that their product is exact. The
 // two large terms are then added with their rounding errors kept.
-template <class Constants, class V>
+template <class Constants, class V, bool mended>
 inline Checked<V> expm1InTwoParts(V x) {
   constexpr Constants k;
   const V n = roundToNearest(x * k.stepsPerUnit);
@@ -43,7 +43,7 @@ inline Checked<V> expm1InTwoParts(V x) {
   const auto lessOne = fastTwoSum(select(belowOne, minusOne, high), select(belowOne, high, minusOne));
   const auto sum = fastTwoSum(lessOne.high, high * rHigh);
   const V y = sum.high + ((high * rest + sum.low) + (low * (rest + rHigh) + (lessOne.low + low)));
-  return expm1Result(x, y, k.lastFast);
+  return expm1Result<mended>(x, y, k.lastFast);
 }
 
 // Beyond the fast range e^x - 1 rounds to -1, or to the same number as e^x, which is computed in double.

@@ -15,13 +15,15 @@ struct Constants {
 };
 
 // Worst error 0.56 ulp.
-constexpr auto expm1A24 = expm1InTwoParts<Constants, F32x4>;
+template <bool mended>
+constexpr auto expm1A24 = expm1InTwoParts<Constants, F32x4, mended>;
 constexpr auto ownExpm1Special_32f = expm1Special<float>;
 
 }  // namespace
 
 Status KERNEL ownsExpm1_32f_A24(const float* src, float* dst, int len) {
-  return alignedKernel<8, expm1A24, ownExpm1Special_32f>(src, dst, len);
+  return mendedWhenRoundingDown(
+      [&](auto mended) { return alignedKernel<8, expm1A24<mended()>, ownExpm1Special_32f>(src, dst, len); });
 }
 
 }  // namespace mthvm

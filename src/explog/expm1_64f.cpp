@@ -18,16 +18,18 @@ constexpr struct Constants {
 } k;
 
 // Worst error 5.2e6 ulp.
+template <bool mended>
 Checked<F64x2> expm1A26(F64x2 x) {
   const F64x2 n = roundToNearest(x * k.stepsPerUnit);
   const F64x2 r = x - n * k.step;
   const F64x2 p = (k.c3 * r + k.c2) * (r * r) + r;
   const auto [j, scale] = splitSteps<128>(n);
   const F64x2 power = fromBits(gather(Exp2MantTable128d, j) | bits(scale));
-  return expm1Result(x, power * p + (power - 1.0), k.lastFast);
+  return expm1Result<mended>(x, power * p + (power - 1.0), k.lastFast);
 }
 
 // Worst error 3.0 ulp.
+template <bool mended>
 Checked<F64x2> expm1A50(F64x2 x) {
   const F64x2 n = roundToNearest(x * k.stepsPerUnit);
   const F64x2 r = (x - n * k.stepHigh) - n * k.stepLow;
@@ -35,25 +37,29 @@ Checked<F64x2> expm1A50(F64x2 x) {
   const auto [j, scale] = splitSteps<128>(n);
   const auto [high, low] = gather(k.table, j);
   const F64x2 lessOne = low * scale + (high * scale - 1.0);
-  return expm1Result(x, (lessOne + 1.0) * p + lessOne, k.lastFast);
+  return expm1Result<mended>(x, (lessOne + 1.0) * p + lessOne, k.lastFast);
 }
 
 // Worst error 0.61 ulp.
-constexpr auto expm1A53 = expm1InTwoParts<Constants, F64x2>;
+template <bool mended>
+constexpr auto expm1A53 = expm1InTwoParts<Constants, F64x2, mended>;
 constexpr auto ownExpm1Special_64f = expm1Special<double>;
 
 }  // namespace
 
 Status KERNEL ownsExpm1_64f_A26(const double* src, double* dst, int len) {
-  return alignedKernel<8, expm1A26, ownExpm1Special_64f>(src, dst, len);
+  return mendedWhenRoundingDown(
+      [&](auto mended) { return alignedKernel<8, expm1A26<mended()>, ownExpm1Special_64f>(src, dst, len); });
 }
 
 Status KERNEL ownsExpm1_64f_A50(const double* src, double* dst, int len) {
-  return alignedKernel<8, expm1A50, ownExpm1Special_64f>(src, dst, len);
+  return mendedWhenRoundingDown(
+      [&](auto mended) { return alignedKernel<8, expm1A50<mended()>, ownExpm1Special_64f>(src, dst, len); });
 }
 
 Status KERNEL ownsExpm1_64f_A53(const double* src, double* dst, int len) {
-  return alignedKernel<4, expm1A53, ownExpm1Special_64f>(src, dst, len);
+  return mendedWhenRoundingDown(
+      [&](auto mended) { return alignedKernel<4, expm1A53<mended()>, ownExpm1Special_64f>(src, dst, len); });
 }
 
 }  // namespace mthvm

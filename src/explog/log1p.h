@@ -21,6 +21,18 @@ inline Pair<V> onePlus(V x, Scalar<V> shortFrom = 0) {
   return {high, (larger - high) + smaller};
 }
 
+// ln(1 + x) has the sign of x. When rounding down the terms give -0 for +0, and for x = 2^-149 on floats at
+// A11 and A21: mended, the sign is set from x. In the other modes y is negative only where x is, and an
+// OR sets the sign.
+template <bool mended, class V>
+inline V signOfArgument(V y, V x) {
+  if constexpr (mended) {
+    return copySign(y, x);
+  } else {
+    return withSignOf(y, x);
+  }
+}
+
 template <class V>
 inline Mask<V> beyondLog1pRange(V x, Scalar<V> lastFast) {
   return lessEqual(x, -1) | notLessEqual(x, lastFast);

@@ -29,20 +29,25 @@ Folded fold(Pair<F64x2> onePlusX) {
           gather(Log1pFoldedTable513d, rowOf<512>(reduced.reciprocal)), reduced.rLow + reduced.rHigh};
 }
 
-// Worst error 2.1e6 ulp. A zero gives +0, also when rounding down, where the terms give -0.
+// Worst error 2.1e6 ulp. A zero gives +0, also when rounding down, where the terms give -0; in the other
+// modes they give +0 unmended.
+template <bool mended>
 Checked<F64x2> log1pA26(F64x2 x) {
   const auto [ofExponent, ofTable, r] = fold(onePlus(x));
   const F64x2 y = (k.c3 * r + k.c2) * (r * r) + ((r + ofTable) + ofExponent);
-  return {zeroWhere(equal(x, 0.0), y), beyondLog1pRange(x, k.lastFast)};
+  return {mended ? zeroWhere(equal(x, 0.0), y) : y, beyondLog1pRange(x, k.lastFast)};
 }
 
 // Worst error 2.6 ulp.
+template <bool mended>
 Checked<F64x2> log1pA50(F64x2 x) {
   const auto [ofExponent, ofTable, r] = fold(onePlus<10>(x, k.shortFrom));
-  return {copySign((curvedPart(r, r) + ofTable) + ofExponent, x), beyondLog1pRange(x, k.lastFast)};
+  return {signOfArgument<mended>((curvedPart(r, r) + ofTable) + ofExponent, x),
+          beyondLog1pRange(x, k.lastFast)};
 }
 
 // Worst error 0.75 ulp.
+template <bool mended>
 Checked<F64x2> log1pA53(F64x2 x) {
   constexpr double ln2High = 0x1.62e42fefap-1,
                    ln2Low = 0x1.cf79abc9ep-40;  // both short: the bias cancels exactly
@@ -54,7 +59,7 @@ Checked<F64x2> log1pA53(F64x2 x) {
   const auto [high, low] = gather(Log1pBiasedTable513d, rowOf<512>(reduced.reciprocal));
   const auto sum = fastTwoSum(e * ln2High + high, r);
   const F64x2 y = (sum.low + curvedPart(r, (e * ln2Low + low) + rLow)) + sum.high;
-  return {copySign(y, x), beyondLog1pRange(x, k.lastFast)};
+  return {signOfArgument<mended>(y, x), beyondLog1pRange(x, k.lastFast)};
 }
 
 constexpr auto ownLog1pSpecial_64f = log1pSpecial<LnTable65d, LnCurvature65d, double>;
@@ -62,15 +67,18 @@ constexpr auto ownLog1pSpecial_64f = log1pSpecial<LnTable65d, LnCurvature65d, do
 }  // namespace
 
 Status KERNEL ownsLog1p_64f_A26(const double* src, double* dst, int len) {
-  return alignedKernel<4, log1pA26, ownLog1pSpecial_64f>(src, dst, len);
+  return mendedWhenRoundingDown(
+      [&](auto mended) { return alignedKernel<4, log1pA26<mended()>, ownLog1pSpecial_64f>(src, dst, len); });
 }
 
 Status KERNEL ownsLog1p_64f_A50(const double* src, double* dst, int len) {
-  return alignedKernel<4, log1pA50, ownLog1pSpecial_64f>(src, dst, len);
+  return mendedWhenRoundingDown(
+      [&](auto mended) { return alignedKernel<4, log1pA50<mended()>, ownLog1pSpecial_64f>(src, dst, len); });
 }
 
 Status KERNEL ownsLog1p_64f_A53(const double* src, double* dst, int len) {
-  return alignedKernel<4, log1pA53, ownLog1pSpecial_64f>(src, dst, len);
+  return mendedWhenRoundingDown(
+      [&](auto mended) { return alignedKernel<4, log1pA53<mended()>, ownLog1pSpecial_64f>(src, dst, len); });
 }
 
 }  // namespace mthvm

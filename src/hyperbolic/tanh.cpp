@@ -35,8 +35,11 @@ F32x4 tanhOfFloats(F32x4 x) {
   return narrow(copySign(low, widenLow(x)), copySign(high, widenHigh(x)));
 }
 
-// The first row's slope is a little below 1.
-F32x4 tanhA11(F32x4 x) { return unflushed(x, tanhOfFloats<TanhLinearTable134, 4, 1>(x)); }
+constexpr auto tanhA11 = tanhOfFloats<TanhLinearTable134, 4, 1>;
+
+// The first row's slope is a little below 1, and its constant term is 0. Rounding to nearest on gradual
+// underflow, the result is 0 only at 0, where it is x.
+F32x4 tanhA11Unflushed(F32x4 x) { return unflushed(x, tanhA11(x)); }
 
 // ---- Doubles ----------------------------------------------------------------------------------------
 
@@ -103,7 +106,9 @@ Status tanhOfTinyOrNonFinite(const double& x, double& result) {
 }  // namespace
 
 Status KERNEL ownsTanh_32f_A11(const float* src, float* dst, int len) {
-  return laneKernel<FpEnvStandard, X87Untouched, 4, tanhA11>(src, dst, len);
+  using Plain = Blocks<tanhA11, SpecialLanes<tanhA11>>;
+  using Unflushed = Blocks<tanhA11Unflushed, SpecialLanes<tanhA11Unflushed>>;
+  return byStateKernel<FpEnvStandard, X87Untouched, 4, Plain, Unflushed>(src, dst, len);
 }
 
 Status KERNEL ownsTanh_32f_A21(const float* src, float* dst, int len) {

@@ -14,11 +14,14 @@ F32x4 atanByReciprocal(F32x4 x, F32x4 minusReciprocal, const float (&series)[Cou
   return flipSign(atanSeries(t, series) + keepWhere(large, splat(HalfPi<float>.high)), signBit(x));
 }
 
-// Worst error 2935 ulp.
+// Worst error 2935 ulp. Rounding to nearest on gradual underflow, the result is 0 only at 0, where it is
+// x: the guard against flushing is needed only in the other states.
+template <bool guarded>
 F32x4 atanA11(F32x4 x) {
   constexpr float series[] = {0x1.7db9a8p-6f, -0x1.747528p-4f, 0x1.7a39a2p-3f, -0x1.5391eep-2f,
                               0x1.fffbc8p-1f};
-  return unflushed(x, atanByReciprocal(x, -reciprocalEstimate(abs(x)), series));
+  const F32x4 y = atanByReciprocal(x, -reciprocalEstimate(abs(x)), series);
+  return guarded ? unflushed(x, y) : y;
 }
 
 // One Newton step on the reciprocal, which fails for an infinity. Worst error 3.85 ulp.
@@ -61,7 +64,9 @@ F32x4 atanA24(F32x4 x) {
 }  // namespace
 
 Status KERNEL ownsAtan_32f_A11(const float* src, float* dst, int len) {
-  return laneKernel<FpEnvStandard, X87MaskAll, 8, atanA11>(src, dst, len);
+  using Plain = Blocks<atanA11<false>, SpecialLanes<atanA11<false>>>;
+  using Unflushed = Blocks<atanA11<true>, SpecialLanes<atanA11<true>>>;
+  return byStateKernel<FpEnvStandard, X87MaskAll, 8, Plain, Unflushed>(src, dst, len);
 }
 
 // A block that holds an infinity goes to the x87 unit as a whole.

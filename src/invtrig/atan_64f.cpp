@@ -7,12 +7,16 @@ namespace {
 
 // -1/x comes from the estimate in single precision, with a correction of the second order, so x must be
 // within the range of floats. Worst error 2^24.4 ulp.
+// Rounding to nearest on gradual underflow, the result is 0 only at 0, where it is x: the guard against
+// flushing is needed only in the other states.
+template <bool guarded>
 Checked<F64x2> atanA26(F64x2 x) {
   const U64x2 large = greater(abs(x), 1.0);
   const F64x2 r = widenLow(reciprocalEstimate(narrow(x))), e = 1.0 - x * r;
   const F64x2 t = select(large, -((e * e + e) * r + r), x);
   const F64x2 base = flipSign(keepWhere(large, splat(HalfPi<double>.high)), signBit(x));
-  return {unflushed(x, atanSeries(t, AtanSeriesA26) + base), greater(abs(x), Format<float>::largest)};
+  const F64x2 y = atanSeries(t, AtanSeriesA26) + base;
+  return {guarded ? unflushed(x, y) : y, greater(abs(x), Format<float>::largest)};
 }
 
 Status ownAtanSpecial_64f(const double& x, double& result) {
@@ -34,7 +38,10 @@ F64x2 atanA53(F64x2 x) {
 }  // namespace
 
 Status KERNEL ownsAtan_64f_A26(const double* src, double* dst, int len) {
-  return alignedKernel<8, atanA26, ownAtanSpecial_64f>(src, dst, len);
+  using Plain = Blocks<atanA26<false>, SpecialLanes<atanA26<false>, ownAtanSpecial_64f>>;
+  using Unflushed = Blocks<atanA26<true>, SpecialLanes<atanA26<true>, ownAtanSpecial_64f>>;
+  return byStateKernel<FpEnvStandard, X87Untouched, 8, Plain, Unflushed, Options{.aligned = true}>(src, dst,
+                                                                                                   len);
 }
 
 Status KERNEL ownsAtan_64f_A53(const double* src, double* dst, int len) {

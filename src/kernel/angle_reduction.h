@@ -14,6 +14,17 @@ constexpr T HalfPi = T(0x1.921fb54442d18p0);
 
 // ---- Moderate arguments (Cody and Waite) ------------------------------------------------------------
 
+// The lanes beyond the range of a reduction by a short multiple: NaNs, magnitudes above Level::lastFast,
+// and those below Level::firstFast where the level has one. One integer test takes both ends.
+template <class Level, class V>
+inline Mask<V> outsideRange(V size) {
+  if constexpr (requires { Level::firstFast; }) {
+    return wordOutside(size, bits(Level::firstFast), bits(Level::lastFast));
+  } else {
+    return notLessEqual(size, Level::lastFast);
+  }
+}
+
 // The sign bit in the lanes where the whole number k is odd.
 template <class V>
 inline Bits<V> signIfOdd(V k) {

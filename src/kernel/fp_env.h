@@ -17,6 +17,10 @@ constexpr uint32_t RoundDown = 0x2000;
 constexpr uint32_t RoundUp = 0x4000;
 constexpr uint32_t RoundTowardZero = 0x6000;
 constexpr uint32_t Rounding = 0x6000;  // the field that holds the mode
+constexpr uint32_t DenormalsAreZero = 0x0040;
+constexpr uint32_t FlushToZero = 0x8000;
+// Where none of these is set, the arithmetic rounds to nearest, on gradual underflow.
+constexpr uint32_t NotNearestOrGradual = Rounding | DenormalsAreZero | FlushToZero;
 
 inline uint32_t read() {
   uint32_t value;

@@ -226,11 +226,14 @@ inline Mask<V> magnitudeAbove(V x, uint32_t last) {
 }
 
 // The lanes whose leading word, read as unsigned, is not in [first, last]. One addition takes the range
-// to the bottom of the signed numbers, so that one comparison tests both ends.
+// to the bottom of the signed numbers, so that one comparison tests both ends. Seeing through that, GCC
+// would compare unsigned, by a minimum and an equality: one instruction more.
 template <class V>
 inline Mask<V> wordOutside(V x, uint32_t first, uint32_t last) {
   const uint32_t shift = 0x80000000 - first;
-  return Mask<V>(_mm_cmpgt_epi32(__m128i(leadingWords(x) + shift), _mm_set1_epi32(last + shift)));
+  __m128i shifted = __m128i(leadingWords(x) + shift);
+  asm("pcmpgtd %1, %0" : "+x"(shifted) : "xm"(_mm_set1_epi32(last + shift)));
+  return Mask<V>(shifted);
 }
 
 template <class V>

@@ -172,42 +172,73 @@ template <int Width, class Detour, Options options, class Owner, class C>
   }
 }
 
-// Runs `body`, which returns the status, between the argument checks and the exit of the guard.
+// Runs `body`, which returns the status, between the argument checks and the exit of the guard. A body
+// that takes a number gets MXCSR as the caller had it, which the guard has read.
 template <SseForm Sse, X87Form X87, class C, class Body>
 inline Status guarded(const C& call, Body body) {
   if (const Status error = call.check()) return error;
   const FpEnvGuard<Sse, X87> guard;
-  return body();
+  if constexpr (std::is_invocable_v<Body, uint32_t>) {
+    static_assert(Sse.sets != 0, "a guard that sets nothing does not read MXCSR");
+    return body(guard.sse.callers);
+  } else {
+    return body();
+  }
 }
 
-// The general skeleton. `Redo` is the detour of a block with a special lane, `Ends` that of the elements
-// before the first block and after the last.
+// The blocks of the general skeleton, within the guard. `Redo` is the detour of a block with a special
+// lane, `Ends` that of the elements before the first block and after the last.
+template <int Width, auto formula, class Redo, class Ends, Options options, class Owner, class C>
+inline Status runBlocks(const C& call) {
+  Status status = StatusNoError;
+  int i = 0;
+  if constexpr (options.aligned) {
+    i = -reinterpret_cast<uintptr_t>(call.src1) % 16 / sizeof *call.src1;
+    if (i > call.len) i = call.len;
+    if (i > 0) detour<Width, Ends, options, Owner>(call, 0, i, status);
+  }
+  for (; (i = ordinaryBlocks<Width, formula>(call, i)) <= call.len - Width; i += Width) {
+    detour<Width, Redo, options, Owner>(call, i, Width, status);
+  }
+  // The whole packs of the tail give the detour's results without a copy, as long as none is flagged.
+  // Only the elements from the first flagged pack on take the detour, which reports as it did.
+  if constexpr (Width > C::lanes && requires { requires Ends::perLane; } && takesPacks<formula, C>) {
+    if (call.len - i >= C::lanes) i = ordinaryBlocks<C::lanes, formula>(call, i);
+  }
+  for (const int step = options.tailOneByOne ? 1 : call.len - i; i < call.len; i += step) {
+    detour<Width, Ends, options, Owner>(call, i, step, status);
+  }
+  return status;
+}
+
+// The general skeleton.
 template <SseForm Sse, X87Form X87, int Width, auto formula, class Redo, class Ends,
           Options options = Options{}>
 inline Status runKernel(const auto&... arguments) {
   struct Owner;
-  using C = decltype(callOf(arguments...));
-  const C call = callOf(arguments...);
-  return guarded<Sse, X87>(call, [&] {
-    Status status = StatusNoError;
-    int i = 0;
-    if constexpr (options.aligned) {
-      i = -reinterpret_cast<uintptr_t>(call.src1) % 16 / sizeof *call.src1;
-      if (i > call.len) i = call.len;
-      if (i > 0) detour<Width, Ends, options, Owner>(call, 0, i, status);
-    }
-    for (; (i = ordinaryBlocks<Width, formula>(call, i)) <= call.len - Width; i += Width) {
-      detour<Width, Redo, options, Owner>(call, i, Width, status);
-    }
-    // The whole packs of the tail give the detour's results without a copy, as long as none is flagged.
-    // Only the elements from the first flagged pack on take the detour, which reports as it did.
-    if constexpr (Width > C::lanes && requires { requires Ends::perLane; } && takesPacks<formula, C>) {
-      if (call.len - i >= C::lanes) i = ordinaryBlocks<C::lanes, formula>(call, i);
-    }
-    for (const int step = options.tailOneByOne ? 1 : call.len - i; i < call.len; i += step) {
-      detour<Width, Ends, options, Owner>(call, i, step, status);
-    }
-    return status;
+  const auto call = callOf(arguments...);
+  return guarded<Sse, X87>(call, [&] { return runBlocks<Width, formula, Redo, Ends, options, Owner>(call); });
+}
+
+// The formula and detours of runBlocks.
+template <auto formula, class Redo, class Ends = Redo>
+struct Blocks {
+  template <int Width, Options options, class Owner, class C>
+  static Status run(const C& call) {
+    return runBlocks<Width, formula, Redo, Ends, options, Owner>(call);
+  }
+};
+
+// For a formula whose guard against flushing matters only in some states: `Plain` runs where the caller's
+// MXCSR rounds to nearest on gradual underflow, and `Guarded` elsewhere. Both are Blocks.
+template <SseForm Sse, X87Form X87, int Width, class Plain, class Guarded, Options options = Options{}>
+inline Status byStateKernel(const auto&... arguments) {
+  struct Owner;
+  const auto call = callOf(arguments...);
+  return guarded<Sse, X87>(call, [&](uint32_t callers) {
+    if (callers & mxcsr::NotNearestOrGradual) [[unlikely]]
+      return Guarded::template run<Width, options, Owner>(call);
+    return Plain::template run<Width, options, Owner>(call);
   });
 }
 

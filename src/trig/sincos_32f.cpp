@@ -19,11 +19,26 @@ struct Floats {
 struct A11 : Floats {
   static constexpr float pi[] = {0x1.92p1f, 0x1.fb4p-11f, 0x1.4442d2p-23f};
 
-  // Rounding down, the terms of a subnormal r also sum to 0, as -0; r is nearer.
-  static F32x4 sine(F32x4 r) {
+  static F32x4 terms(F32x4 r) {
     const F32x4 z = r * r;
-    return unflushed(r, (horner(z, 0x1.f08a48p-8f, -0x1.53ce2p-3f) * z) * r + 0x1.fff0f8p-1f * r);
+    return (horner(z, 0x1.f08a48p-8f, -0x1.53ce2p-3f) * z) * r + 0x1.fff0f8p-1f * r;
   }
+
+  // Rounding down, the terms of a subnormal r also sum to 0, as -0; r is nearer.
+  static F32x4 sine(F32x4 r) { return unflushed(r, terms(r)); }
+};
+
+// A11 for the blocks of everyday arguments, without the guard. The terms are 0 only where r is below
+// 2^-125, and no float up to lastFast lies within 2^-28 of an odd multiple of pi/2 or a nonzero one of pi:
+// the cosine never needs the guard, the sine only where r is |x| itself, below firstFast. Those lanes take
+// the detour, which runs A11 with its guard. Rounding to nearest on gradual underflow, not even they need
+// it: the terms are then 0 only at 0, where they are r.
+struct A11Unguarded : A11 {
+  static F32x4 sine(F32x4 r) { return terms(r); }
+};
+
+struct A11UnguardedAboveTiny : A11Unguarded {
+  static constexpr float firstFast = 0x1p-100f;
 };
 
 // Worst error 2.48 ulp.
@@ -78,6 +93,23 @@ Status ownCISElement_32fc_A24(const float& x, Complex32fc& result) {
   return StatusNoError;
 }
 
+// `fast` computes the ordinary blocks, and `formula` those that take the detour, with `large` in its lanes
+// beyond the range: `fast` is `formula` that leaves more lanes to the detour.
+template <auto fast, auto formula, auto large, auto special>
+Status runBeside(const auto&... arguments) {
+  using Detour = WideLanes<formula, large, special>;
+  return runKernel<FpEnvStandard, X87Untouched, 8, fast, Detour, Detour>(arguments...);
+}
+
+// The same where the caller's state can flush, and `plain`, which is `formula` without its guard, in the
+// others.
+template <auto plain, auto fast, auto formula, auto large, auto special>
+Status runByState(const auto&... arguments) {
+  using Plain = Blocks<plain, WideLanes<plain, large, special>>;
+  using Guarded = Blocks<fast, WideLanes<formula, large, special>>;
+  return byStateKernel<FpEnvStandard, X87Untouched, 8, Plain, Guarded>(arguments...);
+}
+
 template <auto fast, auto large, auto special>
 Status run(const auto&... arguments) {
   return twoRangeKernel<FpEnvStandard, X87Untouched, 8, fast, large, special>(arguments...);
@@ -86,7 +118,8 @@ Status run(const auto&... arguments) {
 }  // namespace
 
 Status KERNEL ownsSin_32f_A11(const float* src, float* dst, int len) {
-  return run<sinByHalfTurns<A11>, sinByTable<F32x4>, ownTrigSpecial_32f>(src, dst, len);
+  return runByState<sinByHalfTurns<A11Unguarded>, sinByHalfTurns<A11UnguardedAboveTiny>, sinByHalfTurns<A11>,
+                    sinByTable<F32x4>, ownTrigSpecial_32f>(src, dst, len);
 }
 
 Status KERNEL ownsSin_32f_A21(const float* src, float* dst, int len) {
@@ -98,7 +131,8 @@ Status KERNEL ownsSin_32f_A24(const float* src, float* dst, int len) {
 }
 
 Status KERNEL ownsCos_32f_A11(const float* src, float* dst, int len) {
-  return run<cosByHalfTurns<A11>, cosByTable<F32x4>, ownTrigSpecial_32f>(src, dst, len);
+  return runBeside<cosByHalfTurns<A11Unguarded>, cosByHalfTurns<A11>, cosByTable<F32x4>, ownTrigSpecial_32f>(
+      src, dst, len);
 }
 
 Status KERNEL ownsCos_32f_A21(const float* src, float* dst, int len) {
@@ -110,7 +144,9 @@ Status KERNEL ownsCos_32f_A24(const float* src, float* dst, int len) {
 }
 
 Status KERNEL ownsSinCos_32f_A11(const float* src, float* dstSin, float* dstCos, int len) {
-  return run<sinCosByHalfTurns<A11>, sinCosByTable<F32x4>, ownSinCosSpecial_32f>(src, dstSin, dstCos, len);
+  return runByState<sinCosByHalfTurns<A11Unguarded>, sinCosByHalfTurns<A11UnguardedAboveTiny>,
+                    sinCosByHalfTurns<A11>, sinCosByTable<F32x4>, ownSinCosSpecial_32f>(src, dstSin, dstCos,
+                                                                                        len);
 }
 
 Status KERNEL ownsSinCos_32f_A21(const float* src, float* dstSin, float* dstCos, int len) {
@@ -122,8 +158,9 @@ Status KERNEL ownsSinCos_32f_A24(const float* src, float* dstSin, float* dstCos,
 }
 
 Status KERNEL ownsCIS_32fc_A11(const float* src, Complex32fc* dst, int len) {
-  return run<cisFormula<sinCosByHalfTurns<A11>>, cisFormula<sinCosByTable<F32x4>>, ownCISSpecial_32fc>(
-      src, dst, len);
+  return runByState<cisFormula<sinCosByHalfTurns<A11Unguarded>>,
+                    cisFormula<sinCosByHalfTurns<A11UnguardedAboveTiny>>, cisFormula<sinCosByHalfTurns<A11>>,
+                    cisFormula<sinCosByTable<F32x4>>, ownCISSpecial_32fc>(src, dst, len);
 }
 
 Status KERNEL ownsCIS_32fc_A21(const float* src, Complex32fc* dst, int len) {

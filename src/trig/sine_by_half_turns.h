@@ -3,7 +3,8 @@
 //   sin x = (-1)^k sin(x - k pi)        cos x = (-1)^k sin(x - (k - 1/2) pi)
 //
 // A `Level` is a struct with the vector type V, the end `lastFast` of the range, `pi` in parts, and the
-// polynomial `sine`.
+// polynomial `sine`. A level may also start its range at `firstFast`: a fast loop then leaves the tiny
+// arguments to a detour whose level has the guard that only they need.
 #pragma once
 
 #include "kernel/angle_reduction.h"
@@ -36,8 +37,7 @@ inline V sineOfRemainder(V x, V k) {
 template <class Level, class V = typename Level::V>
 inline Checked<V> sinByHalfTurns(V x) {
   const V a = abs(x), k = roundToNearest(a * InvPi<Scalar<V>>);
-  return {flipSign(sineOfRemainder<Level>(a, k), signIfOdd(k) ^ signBit(x)),
-          notLessEqual(a, Level::lastFast)};
+  return {flipSign(sineOfRemainder<Level>(a, k), signIfOdd(k) ^ signBit(x)), outsideRange<Level>(a)};
 }
 
 template <class Level, class V = typename Level::V>
@@ -45,7 +45,7 @@ inline Checked<V> cosByHalfTurns(V x) {
   const V shifted = x + HalfPi<Scalar<V>>, k = roundToNearest(shifted * InvPi<Scalar<V>>);
   // The range is one of x for floats, and one of k for doubles.
   const V size = abs(std::is_same_v<V, F32x4> ? x : shifted);
-  return {flipSign(sineOfRemainder<Level>(x, k - 0.5f), signIfOdd(k)), notLessEqual(size, Level::lastFast)};
+  return {flipSign(sineOfRemainder<Level>(x, k - 0.5f), signIfOdd(k)), outsideRange<Level>(size)};
 }
 
 // One quotient serves both: with r = |x| - k pi, cos r is -sin(r - pi/2) for r >= 0, else sin(r + pi/2).
@@ -65,7 +65,7 @@ inline Checked<Both<V>> sinCosByHalfTurns(V x) {
   const V shifted = minusParts<1, std::size(Level::pi)>(first - halfFirst, k + halfStep, Level::pi);
   const Bits<V> odd = signIfOdd(k), above = below ^ Format<V>::signBit;
   return {{flipSign(Level::sine(r), odd ^ signBit(x)), Level::sine(flipSign(shifted, odd ^ above))},
-          notLessEqual(a, Level::lastFast)};
+          outsideRange<Level>(a)};
 }
 
 }  // namespace mthvm

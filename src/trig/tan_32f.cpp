@@ -51,6 +51,18 @@ struct A11 : InFloats {
   static F32x4 divide(F32x4 a, F32x4 b) { return unflushed(a, a * reciprocalEstimate(b)); }
 };
 
+// A11 for the blocks of everyday arguments, without the guard. The quotient is 0 only where r is below
+// 2^-125, and no float up to lastFast lies within 2^-28 of a nonzero multiple of pi/2: only |x| below
+// firstFast needs the guard, and takes the detour, which runs A11. Rounding to nearest on gradual
+// underflow, not even they need it: the quotient is then 0 only at 0, where it is r.
+struct A11Unguarded : A11 {
+  static F32x4 divide(F32x4 a, F32x4 b) { return a * reciprocalEstimate(b); }
+};
+
+struct A11UnguardedAboveTiny : A11Unguarded {
+  static constexpr float firstFast = 0x1p-100f;
+};
+
 // One step of Newton's iteration for the pole, and no low parts.
 F32x4 plainTangent(const Rows<float>& row, Pair<F32x4> r) {
   const F32x4 d = row[DistanceHigh] - r.high, seed = reciprocalEstimate(d), pole = row[HasPole] * seed;
@@ -67,8 +79,12 @@ Checked<F32x4> tanByTable(F32x4 x) {
 }  // namespace
 
 Status KERNEL ownsTan_32f_A11(const float* src, float* dst, int len) {
-  return twoRangeKernel<FpEnvStandard, X87Untouched, 8, tanByQuotient<A11>, tanByTable<plainTangent>,
-                        ownTrigSpecial_32f>(src, dst, len);
+  constexpr auto plain = tanByQuotient<A11Unguarded>;
+  constexpr auto large = tanByTable<plainTangent>;
+  using Plain = Blocks<plain, WideLanes<plain, large, ownTrigSpecial_32f>>;
+  using Guarded =
+      Blocks<tanByQuotient<A11UnguardedAboveTiny>, WideLanes<tanByQuotient<A11>, large, ownTrigSpecial_32f>>;
+  return byStateKernel<FpEnvStandard, X87Untouched, 8, Plain, Guarded>(src, dst, len);
 }
 
 Status KERNEL ownsTan_32f_A21(const float* src, float* dst, int len) {

@@ -11,7 +11,8 @@ namespace mthvm {
 // With r = |x| - k pi/2 and tan r = P/Q, tan |x| is P/Q for even k and -Q/P for odd k.
 //
 // A `Level` is a struct with the vector type V, the end `lastFast` of the range, `halfPi` in parts, the
-// function `numerator`, the coefficients of the `denominator`, and a way to `divide`.
+// function `numerator`, the coefficients of the `denominator`, and a way to `divide`; it may start its
+// range at `firstFast`.
 
 struct ExactDivision {
   static auto divide(auto a, auto b) { return a / b; }
@@ -27,7 +28,7 @@ inline Checked<V> tanByQuotient(V x) {
   };
   const V a = abs(x), k = roundToNearest(a * (2 * InvPi<Scalar<V>>));
   return {flipSign(inPrecisionOf(Level::halfPi, quotient, a, k), signIfOdd(k) ^ signBit(x)),
-          notLessEqual(a, Level::lastFast)};
+          outsideRange<Level>(a)};
 }
 
 // ---- From a table -----------------------------------------------------------------------------------
