@@ -62,15 +62,15 @@ constexpr auto ownLog1pSpecial_64f = log1pSpecial<LnTable65d, LnCurvature65d, do
 }  // namespace
 
 Status KERNEL ownsLog1p_64f_A26(const double* src, double* dst, int len) {
-  return alignedKernel<4, log1pA26, ownLog1pSpecial_64f>(src, dst, len);
+  return alignedKernel<8, log1pA26, ownLog1pSpecial_64f>(src, dst, len);
 }
 
 Status KERNEL ownsLog1p_64f_A50(const double* src, double* dst, int len) {
-  return alignedKernel<4, log1pA50, ownLog1pSpecial_64f>(src, dst, len);
+  return alignedKernel<8, log1pA50, ownLog1pSpecial_64f>(src, dst, len);
 }
 
 Status KERNEL ownsLog1p_64f_A53(const double* src, double* dst, int len) {
-  return alignedKernel<4, log1pA53, ownLog1pSpecial_64f>(src, dst, len);
+  return alignedKernel<8, log1pA53, ownLog1pSpecial_64f>(src, dst, len);
 }
 
 }  // namespace mthvm
