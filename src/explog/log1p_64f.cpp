@@ -68,17 +68,17 @@ constexpr auto ownLog1pSpecial_64f = log1pSpecial<LnTable65d, LnCurvature65d, do
 
 Status KERNEL ownsLog1p_64f_A26(const double* src, double* dst, int len) {
   return mendedWhenRoundingDown(
-      [&](auto mended) { return alignedKernel<4, log1pA26<mended()>, ownLog1pSpecial_64f>(src, dst, len); });
+      [&](auto mended) { return alignedKernel<8, log1pA26<mended()>, ownLog1pSpecial_64f>(src, dst, len); });
 }
 
 Status KERNEL ownsLog1p_64f_A50(const double* src, double* dst, int len) {
   return mendedWhenRoundingDown(
-      [&](auto mended) { return alignedKernel<4, log1pA50<mended()>, ownLog1pSpecial_64f>(src, dst, len); });
+      [&](auto mended) { return alignedKernel<8, log1pA50<mended()>, ownLog1pSpecial_64f>(src, dst, len); });
 }
 
 Status KERNEL ownsLog1p_64f_A53(const double* src, double* dst, int len) {
   return mendedWhenRoundingDown(
-      [&](auto mended) { return alignedKernel<4, log1pA53<mended()>, ownLog1pSpecial_64f>(src, dst, len); });
+      [&](auto mended) { return alignedKernel<8, log1pA53<mended()>, ownLog1pSpecial_64f>(src, dst, len); });
 }
 
 }  // namespace mthvm

@@ -131,7 +131,7 @@ Status ownSinhSpecial_64f_A53(const double& x, double& result) {
 }  // namespace
 
 Status KERNEL ownsSinh_64f_A50(const double* src, double* dst, int len) {
-  return laneKernel<FpEnvStandard, X87MaskAll, 2, sinhA50, ownSinhElement_64f,
+  return laneKernel<FpEnvStandard, X87MaskAll, 4, sinhA50, ownSinhElement_64f,
                     Options{.name = ownErrorSinh_64f}>(src, dst, len);
 }
 

@@ -39,23 +39,23 @@ Status ownPow2o3Special_64f(const double& x, double& result) {
   return StatusNoError;
 }
 
-template <auto formula>
+template <int Width, auto formula>
 Status pow2o3Kernel(const double* src, double* dst, int len) {
-  return alignedKernel<4, formula, ownPow2o3Special_64f>(src, dst, len);
+  return alignedKernel<Width, formula, ownPow2o3Special_64f>(src, dst, len);
 }
 
 }  // namespace
 
 Status KERNEL ownsPow2o3_64f_A26(const double* src, double* dst, int len) {
-  return pow2o3Kernel<pow2o3A26>(src, dst, len);
+  return pow2o3Kernel<4, pow2o3A26>(src, dst, len);
 }
 
 Status KERNEL ownsPow2o3_64f_A50(const double* src, double* dst, int len) {
-  return pow2o3Kernel<pow2o3A50>(src, dst, len);
+  return pow2o3Kernel<8, pow2o3A50>(src, dst, len);
 }
 
 Status KERNEL ownsPow2o3_64f_A53(const double* src, double* dst, int len) {
-  return pow2o3Kernel<pow2o3A53>(src, dst, len);
+  return pow2o3Kernel<8, pow2o3A53>(src, dst, len);
 }
 
 }  // namespace mthvm

@@ -48,9 +48,9 @@ F64x2 byTable(F64x2 x) {
 
 constexpr auto ownPow3o2Special_64f = pow3o2Special<double, range, byTable>;
 
-template <auto formula>
+template <int Width, auto formula>
 Status pow3o2Kernel(const double* src, double* dst, int len) {
-  return alignedKernel<4, formula, ownPow3o2Special_64f>(src, dst, len);
+  return alignedKernel<Width, formula, ownPow3o2Special_64f>(src, dst, len);
 }
 
 // ---- A50 --------------------------------------------------------------------------------------------
@@ -72,7 +72,7 @@ Status ownPow3o2Special_64f_A50(const double& x, double& result) {
 }  // namespace
 
 Status KERNEL ownsPow3o2_64f_A26(const double* src, double* dst, int len) {
-  return pow3o2Kernel<pow3o2A26>(src, dst, len);
+  return pow3o2Kernel<4, pow3o2A26>(src, dst, len);
 }
 
 Status KERNEL ownsPow3o2_64f_A50(const double* src, double* dst, int len) {
@@ -81,7 +81,7 @@ Status KERNEL ownsPow3o2_64f_A50(const double* src, double* dst, int len) {
 }
 
 Status KERNEL ownsPow3o2_64f_A53(const double* src, double* dst, int len) {
-  return pow3o2Kernel<pow3o2A53>(src, dst, len);
+  return pow3o2Kernel<8, pow3o2A53>(src, dst, len);
 }
 
 }  // namespace mthvm
