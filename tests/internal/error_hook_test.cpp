@@ -1,7 +1,9 @@
 // The calls of ownErrorHook, which this program supplies in place of the library's empty one.
 
 #include <algorithm>
+#include <barrier>
 #include <map>
+#include <thread>
 
 #include "harness/each_name.h"
 #include "harness/samples.h"
@@ -18,8 +20,9 @@ struct Report {
   Results stored;  // what the destination held at the time
 };
 
-const Function* listening = nullptr;
-std::vector<Report> reports;
+// Each thread hears the reports of its own calls.
+thread_local const Function* listening = nullptr;
+thread_local std::vector<Report> reports;
 
 Status listenTo(const Function& f, const Arrays& arrays, int len) {
   reports.clear();
@@ -58,6 +61,62 @@ TEST_P(ErrorHook, HearsOfEachWarningOnceAfterItsResultIsStored) {
       ASSERT_EQ(codes[i], alone.status) << describe(f, samples[i], alone.results[0]);
     }
   }
+}
+
+// Threads that call one name at once, each on arrays of its own: the hook runs on the thread that called,
+// with that call's arrays, and each thread hears what it hears when it calls alone.
+TEST(ErrorHookAcrossThreads, HearsEachThreadOfItsOwnCallsWhenManyCallAtOnce) {
+  constexpr int Threads = 8;
+  std::vector<const Function*> names;
+  for (const Function& f : functions()) {
+    if (f.isIn("Div_32f Ln_64f Log10_32f Exp_64f Pow_32f Powx_32f Cosh_32f Asin_32f Tan_32f"))
+      names.push_back(&f);
+  }
+  const auto heard = [](const Function& f, Buffers& buffers, int len) {
+    const Arrays arrays = buffers.arrays();
+    const Status status = listenTo(f, arrays, len);
+    std::vector<std::pair<Status, int>> codes = {{status, -1}};
+    for (const Report& r : reports) {
+      const bool own = r.arrays.src1 == arrays.src1 && r.arrays.dst1 == arrays.dst1 &&
+                       sameValues(r.stored, resultAt(f, arrays, r.index));
+      codes.push_back({own ? r.code : Status(-999), r.index});
+    }
+    return codes;
+  };
+
+  int reporting = 0;
+  std::vector<std::vector<Samples>> samples(names.size());
+  std::vector<std::vector<std::vector<std::pair<Status, int>>>> alone(names.size());
+  for (size_t n = 0; n < names.size(); ++n) {
+    for (int t = 0; t < Threads; ++t) {
+      samples[n].push_back(hostileSamples(*names[n], 120 + t, t));
+      Buffers buffers(*names[n], samples[n][t]);
+      alone[n].push_back(heard(*names[n], buffers, samples[n][t].size()));
+    }
+    reporting += alone[n][0].size() > 1;
+  }
+  ASSERT_GE(reporting, 20);
+
+  std::string differences[Threads];
+  std::barrier together(Threads);
+  {
+    std::vector<std::jthread> threads;
+    for (int t = 0; t < Threads; ++t) {
+      threads.emplace_back([&, t] {
+        for (size_t n = 0; n < names.size(); ++n) {
+          together.arrive_and_wait();
+          for (int round = 0; round < 4; ++round) {
+            Buffers buffers(*names[n], samples[n][t]);
+            if (heard(*names[n], buffers, samples[n][t].size()) != alone[n][t]) {
+              differences[t] += " " + names[n]->name;
+              break;
+            }
+          }
+        }
+      });
+    }
+  }
+  for (int t = 0; t < Threads; ++t) EXPECT_EQ(differences[t], "") << "thread " << t;
 }
 
 TEST(KernelNameSlot, BelongsToOneKernel) {
