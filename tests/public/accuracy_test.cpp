@@ -35,8 +35,12 @@ TEST_P(Accuracy, IsWithinTheBound) {
     exact.push_back(exact[i]);
   }
 
+  // A name that computes on the x87 unit follows its control word: as a Linux thread starts, with 64 bits
+  // and rounding to nearest, the bound holds as well.
   for (const Function& f : record) {
-    for (const Environment environment : everyMode) {
+    std::vector<Environment> environments(std::begin(everyMode), std::end(everyMode));
+    if (f.isIn(familyOf(f).followsX87)) environments.push_back({0x1F80, 0x37F});
+    for (const Environment environment : environments) {
       const Outcome outcome = evaluate(f, samples, environment);
       int failures = 0;
       for (size_t i = 0; i < samples.size() && failures < 3; ++i) {
