@@ -9,22 +9,25 @@ namespace harness {
 namespace {
 
 TEST(Arithmetic, PartlyOverlappingArraysAreComputedInAscendingOrder) {
-  constexpr int length = 40;
+  constexpr int length = 40, room = 8;
   for (const Function& f : functions()) {
     if (!f.isIn("Add_64f Sub_64f Mul_64f Sqr")) continue;
     for (int source = 0; source < f.sources(); ++source) {
-      // The destination is one element ahead of a source.
-      const auto run = [&](int step) {
-        Buffers buffers(f, Samples(length + 1, {1.0000001, 0.9999999}));
-        Bytes& shared = source == 0 ? buffers.src1 : buffers.src2;
-        for (int i = 0; i < length; i += step) {
-          const int at = i * f.sourceBytes();
-          const void* src2 = f.sources() == 2 ? &buffers.src2[at] : nullptr;
-          f({&buffers.src1[at], src2, &shared[at + f.sourceBytes()]}, step);
-        }
-        return shared;
-      };
-      EXPECT_EQ(run(length), run(1)) << f;
+      // The destination is some elements ahead of a source, within a block or beyond it, or behind it.
+      for (const int ahead : {1, 2, 3, 5, -1, -3}) {
+        const auto run = [&](int step) {
+          Buffers buffers(f, Samples(length + 2 * room, {1.0000001, 0.9999999}));
+          Bytes& shared = source == 0 ? buffers.src1 : buffers.src2;
+          for (int i = room; i < room + length; i += step) {
+            const int at = i * f.sourceBytes();
+            const void* src2 = f.sources() == 2 ? &buffers.src2[at] : nullptr;
+            f({&buffers.src1[at], src2, &shared[at + ahead * f.sourceBytes()]}, step);
+          }
+          return shared;
+        };
+        EXPECT_EQ(run(length), run(1))
+            << f << ", destination " << ahead << " elements ahead of source " << source;
+      }
     }
   }
 }
