@@ -120,8 +120,10 @@ TEST_P(Contract, PutsTheFloatingPointEnvironmentBack) {
   const Samples samples = hostileSamples(f, 203);
   const Outcome usual = evaluate(f, samples);
 
-  // Linux's x87 word; flags already raised; all exceptions unmasked; some, in a directed mode.
-  for (Environment before : {Environment{0x1F80, 0x37F}, {0x1FBF, 0x27F}, {0x0000, 0x240}, {0xFB04, 0xC72}}) {
+  // Linux's x87 word; flags already raised; all exceptions unmasked; some, in a directed mode; and an x87
+  // word with the old infinity bit set and only the precision exception unmasked, which must come back whole.
+  for (Environment before :
+       {Environment{0x1F80, 0x37F}, {0x1FBF, 0x27F}, {0x0000, 0x240}, {0xFB04, 0xC72}, {0x1F80, 0x125F}}) {
     if (!masks) before.mxcsr |= 0x1F80;
     SCOPED_TRACE(testing::Message() << std::hex << "MXCSR " << before.mxcsr << ", x87 " << before.x87Control);
     Buffers buffers(f, samples);
