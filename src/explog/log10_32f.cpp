@@ -1,15 +1,10 @@
-// log10 x on floats.
+// log10 x on floats at A11 and A21, each by a polynomial of its own in r with 1 + r near 1.
 
-#include "explog/log10.h"
+#include "explog/log10_32f.h"
 #include "kernel/extended.h"
 
 namespace mthvm {
 namespace {
-
-constexpr struct {
-  float whole = 0x1.344136p-2f;
-  float high = 0x1.3442p-2f, low = -0x1.95ecp-19f;  // e * high is exact
-} log10Of2;
 
 // e log10 2 + log10(1 + r), with 1 + r between 1/sqrt 2 and sqrt 2. Worst error 968 ulp.
 template <bool mended = true>
@@ -44,34 +39,6 @@ Checked<F32x4> log10A21(F32x4 x) {
           notPositiveNormal(x)};
 }
 
-// With a whole number R near 222/m, log10 m = log10(222/R) + log10(1 + r/unit), where r = m R/512 - unit.
-// The unit 111/256 is so near log10 e that the last term is r and a small rest. Worst error 0.77 ulp.
-template <bool mended = true>
-Checked<F32x4> log10A24(F32x4 x) {
-  constexpr float unit = 111.0f / 256;
-  constexpr float rest[] = {0x1.c6a206p0f, -0x1.27afc8p0f, 0x1.a7a6ccp-10f};
-  const F32x4 q = significand(x, 0x1p-9f);
-  const F32x4 reciprocal = roundToNearest(unit * reciprocalEstimate(q));
-  const auto [qHigh, qLow] = splitBits<8>(q);
-  const F32x4 r = (qHigh * reciprocal - unit) + qLow * reciprocal;  // both terms are exact
-
-  const F32x4 e = toReal(exponentBits(x));  // the table takes the bias off
-  const auto [high, low] = gather(Log10BiasedTable112f, toInt(reciprocal) - 111);
-  const auto sum = fastTwoSum(e * log10Of2.high + high, r);
-  const F32x4 y = ((horner(r, rest) * r + (e * log10Of2.low + low)) + sum.low) + sum.high;
-  return {zeroAtOne<mended>(x, y), notPositiveNormal(x)};
-}
-
-struct Subnormal {
-  static constexpr auto& table = Log10Table65f;
-  static constexpr int shift = 40;
-  static constexpr float splitter = 0x1p13f, ofTwoHigh = 0x1.34p-2f, ofTwoLow = 0x1.04d428p-12f;
-  static constexpr float slope[] = {-0x1.56bb5cp-59f, 0x1.54b7fap-52f, -0x1.593316p-45f, 0x1.67ce02p-38f,
-                                    -0x1.86a772p-31f, 0x1.c46cccp-24f, -0x1.26bab4p-16f, -0x1.fep-1f};
-};
-
-constexpr auto ownLog10Special_32f = log10Special<Subnormal, float>;
-
 }  // namespace
 
 // A block with a special element goes to the x87 unit whole; of the tail, only the special elements do.
@@ -88,11 +55,6 @@ Status KERNEL ownsLog10_32f_A11(const float* src, float* dst, int len) {
 Status KERNEL ownsLog10_32f_A21(const float* src, float* dst, int len) {
   return mendedWhenRoundingDown(
       [&](auto mended) { return alignedKernel<4, log10A21<mended()>, ownLog10Special_32f>(src, dst, len); });
-}
-
-Status KERNEL ownsLog10_32f_A24(const float* src, float* dst, int len) {
-  return mendedWhenRoundingDown(
-      [&](auto mended) { return alignedKernel<8, log10A24<mended()>, ownLog10Special_32f>(src, dst, len); });
 }
 
 }  // namespace mthvm
