@@ -144,8 +144,7 @@ Status ownDivElement_64f_A50(const double& a, const double& b, double& result) {
 // Whether one of four dividends is infinite or a NaN, told by their high words, in the vector unit: the x87
 // unit's registers are all taken.
 bool anyNotFinite(const double* a) {
-  const U32x4 high = highWords(loadPack(a), loadPack(a + 2)) & 0x7FFFFFFF;
-  return laneBits(U32x4(_mm_cmpgt_epi32(__m128i(high), _mm_set1_epi32(0x7FEFFFFF))));
+  return laneBits(notFinite(loadPack(a)) | notFinite(loadPack(a + 2)));
 }
 
 // On the x87 unit, where no product of four doubles leaves the range. A group counts as ordinary when its
