@@ -143,9 +143,7 @@ Status ownDivElement_64f_A50(const double& a, const double& b, double& result) {
 
 // Whether one of four dividends is infinite or a NaN, told by their high words, in the vector unit: the x87
 // unit's registers are all taken.
-bool anyNotFinite(const double* a) {
-  return laneBits(notFinite(loadPack(a)) | notFinite(loadPack(a + 2)));
-}
+bool anyNotFinite(const double* a) { return laneBits(notFinite(loadPack(a)) | notFinite(loadPack(a + 2))); }
 
 // On the x87 unit, where no product of four doubles leaves the range. A group counts as ordinary when its
 // product is within the range of floats, which is a cheap way to find zeros, infinities and NaNs. The x87
