@@ -62,7 +62,10 @@ runs_32_bit() {
   printf %b "$(printf %s "${probe[@]}" | sed 's/../\\x&/g')" >build/probe32.$$
   chmod +x build/probe32.$$
   mv build/probe32.$$ build/probe32
-  build/probe32 2>/dev/null
+  # Any failure is a quiet no: a format the kernel lacks, and also a signal, such as SIGSYS where 32-bit
+  # system calls are forbidden. The shell's own word of a killed program is written by the shell that waits
+  # for it, so the probe runs in a subshell whose errors go where the probe's do.
+  { (build/probe32; exit); } >/dev/null 2>&1
 }
 
 # build PRESET [TARGET...]: configures and builds, quietly unless it fails.
