@@ -84,7 +84,9 @@ const Describe complexExp({
     // Denormal: a part of e^z rounded to double is subnormal on 32fc from Re z = -896 ln 2 = -621.0599 down,
     // for the smallest normal Im z, and from -967 ln 2 = -670.27 for |Im z| >= 2^-55. Squares of a tiny part
     // of z, and at A53 its cube and the low parts of the products, are subnormal in a step; at A11 and A21
-    // so is e^x for the one float x = -87.3365479.
+    // so is e^x for the one float x = -87.3365479. The low part of a product at A53 is a sum of products of
+    // heads and tails that can be some 2^-166 of the part or less, so a part below 2^-840 may trap, though
+    // none above 2^-994 has been seen to.
     .trapLimits = {{"32fc_A11 32fc_A21",
                     {{Denormal, realMagnitude, {0, 0x1p-62}},
                      {Denormal, imaginaryMagnitude, {0, 0x1p-55}},
@@ -97,7 +99,7 @@ const Describe complexExp({
                    {"64fc_A53",
                     {{Denormal, realMagnitude, {0, 0x1p-510}},
                      {Denormal, imaginaryMagnitude, {0, 0x1p-339}},
-                     {Denormal, smallerPartOfExp, {-Inf, -960}, 64}}}},
+                     {Denormal, smallerPartOfExp, {-Inf, -840}, 200}}}},
     .positional = "64fc_A50 64fc_A26",
     .followsX87 = "64fc_A50 64fc_A26",
     .warnings = {StatusOverflow},
