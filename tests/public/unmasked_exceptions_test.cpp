@@ -45,6 +45,22 @@ struct TrapCatcher {
     asm volatile("fninit; fldcw %0; ldmxcsr %1" : : "m"(x87Control), "m"(mxcsr) : "memory");
     return true;
   }
+
+  // Whether an unmasked SSE exception traps at all: an emulator may deliver none.
+  bool seesTraps() {
+    if (sigsetjmp(landing, 1) == 0) {
+      const uint32_t divideByZeroUnmasked = mxcsr & ~0x200u;
+      float x = 1;
+      const float zero = 0;
+      asm volatile("ldmxcsr %1; divss %2, %0; ldmxcsr %3"
+                   : "+x"(x)
+                   : "m"(divideByZeroUnmasked), "x"(zero), "m"(mxcsr)
+                   : "memory");
+      return false;
+    }
+    asm volatile("fninit; fldcw %0; ldmxcsr %1" : : "m"(x87Control), "m"(mxcsr) : "memory");
+    return true;
+  }
 };
 
 constexpr const char* exceptionNames[] = {"invalid",  "denormal",  "divide-by-zero",
@@ -234,6 +250,7 @@ TEST_P(Traps, WithinTheirLimits) {
           const double m = limit.measure.of(x);
           return isFinite(x) && limit.where.low <= m && m <= limit.where.high && !mayTrapAt(rest, bit, x);
         });
+        if (!catcher.seesTraps()) continue;  // then only the absence of traps can be shown
         const bool seen = std::ranges::any_of(everyMode, [&](Environment unmasked) {
           unmasked.mxcsr &= ~(0x80u << std::countr_zero(bit));
           return !firstTrap(catcher, f, beyond, unmasked).empty();
