@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <numbers>
 
 #include "harness/complex_reference.h"
 #include "harness/family.h"
@@ -8,6 +10,18 @@ namespace harness {
 namespace {
 
 constexpr Environment flushingOrNot[] = {{}, FlushToZero};
+
+// e^x times the smaller of |cos y| and |sin y|, as a power of two: the smaller part of e^z. Its arguments
+// take x from -510 to -420, as `other` chooses, and a tiny y to fit.
+constexpr Measure smallerPartOfExp = {
+    [](const Arguments& z) {
+      return z[0] / std::numbers::ln2 +
+             std::log2(std::min(std::abs(std::cos(z[1])), std::abs(std::sin(z[1]))));
+    },
+    [](double value, double other) {
+      const double x = -420 - 180 * std::abs(std::remainder(other, 1));
+      return Arguments{x, std::exp2(value - x / std::numbers::ln2)};
+    }};
 
 const Describe realExp({
     .name = "Exp",
@@ -61,12 +75,31 @@ const Describe complexExp({
     .folder = "explog",
     .reference = exactCexp,
     .everyday = {{-20, 20}},
-    .thresholds32 = {87.3365479, 88.7228394, 512, 10000},
+    .thresholds32 = {87.3365479, 88.7228394, 512, 708.396423, 10000},
     .thresholds64 = {512, 708.39599609375, 709.78271289338409, 2048, 65536},
     .hard = hardComplex,
     .guards = {{"32fc 64fc_A53", Guard::FlagsOnly}},
     .traps = {{"32fc_A11 32fc_A21", SignallingInvalid | Denormal | Overflow | Underflow | Inexact},
               {"32fc 64fc_A53", EverySseException & ~DivideByZero}},
+    // Denormal: a part of e^z rounded to double is subnormal on 32fc from Re z = -896 ln 2 = -621.0599 down,
+    // for the smallest normal Im z, and from -967 ln 2 = -670.27 for |Im z| >= 2^-55. Squares of a tiny part
+    // of z, and at A53 its cube and the low parts of the products, are subnormal in a step; at A11 and A21
+    // so is e^x for the one float x = -87.3365479. The low part of a product at A53 is a sum of products of
+    // heads and tails that can be some 2^-166 of the part or less, so a part below 2^-840 may trap, though
+    // none above 2^-994 has been seen to.
+    .trapLimits = {{"32fc_A11 32fc_A21",
+                    {{Denormal, realMagnitude, {0, 0x1p-62}},
+                     {Denormal, imaginaryMagnitude, {0, 0x1p-55}},
+                     {Denormal, realPart, {-0x1.5d58ap6, -0x1.5d58ap6}},
+                     {Denormal, realPart, {-Inf, -621}, 60}}},
+                   {"32fc",
+                    {{Denormal, realMagnitude, {0, 0x1.fffffep-127}},
+                     {Denormal, imaginaryMagnitude, {0, 0x1.fffffep-127}},
+                     {Denormal, realPart, {-Inf, -621}, 1}}},
+                   {"64fc_A53",
+                    {{Denormal, realMagnitude, {0, 0x1p-510}},
+                     {Denormal, imaginaryMagnitude, {0, 0x1p-339}},
+                     {Denormal, smallerPartOfExp, {-Inf, -840}, 200}}}},
     .positional = "64fc_A50 64fc_A26",
     .followsX87 = "64fc_A50 64fc_A26",
     .warnings = {StatusOverflow},

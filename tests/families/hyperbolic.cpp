@@ -245,6 +245,9 @@ Family complexFamily(const char* name, Reference reference, std::vector<Case> ca
       .traps = {{"Cosh Sinh", Overflow | Underflow | Inexact},
                 {"Tanh", Underflow | Inexact},
                 {"64fc", Underflow | Inexact}},
+      .trapLimits = {{"Tanh_32fc",
+                      {{Underflow | Inexact, tanhBand<0>, {354.54, 372.92}, 4},
+                       {Underflow | Inexact, realMagnitude, {512, Inf}, 0.5}}}},
       .warnings = warnings,
       .cases = cases,
   };

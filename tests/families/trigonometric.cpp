@@ -157,6 +157,9 @@ Family ofAComplexNumber(Family family) {
   family.bounds = {{"*", 0.6}};
   family.guards = {{"*", Guard::Untouched}};
   family.traps = {{"Tan", Underflow | Inexact}, {"*", Overflow | Underflow | Inexact}};
+  family.trapLimits = {{"Tan_32fc",
+                        {{Underflow | Inexact, tanhBand<1>, {354.54, 372.92}, 4},
+                         {Underflow | Inexact, imaginaryMagnitude, {512, Inf}, 0.5}}}};
   return family;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <bit>
+#include <cmath>
 #include <limits>
 #include <random>
 
@@ -56,6 +57,52 @@ struct Case {
 
 template <Environment E>
 constexpr Environment only[] = {E};
+
+// A number that the arguments of an element determine, such as |Im z|, and arguments at which it has a
+// value; `other` fills the rest of them, and `at` may shape it to fit.
+struct Measure {
+  double (*of)(const Arguments&);
+  Arguments (*at)(double value, double other);
+};
+
+constexpr Measure realPart = {[](const Arguments& x) { return x[0]; },
+                              [](double value, double other) {
+                                return Arguments{value, other};
+                              }};
+constexpr Measure realMagnitude = {[](const Arguments& x) { return std::abs(x[0]); },
+                                   [](double value, double other) {
+                                     return Arguments{value, other};
+                                   }};
+constexpr Measure imaginaryMagnitude = {[](const Arguments& x) { return std::abs(x[1]); },
+                                        [](double value, double other) {
+                                          return Arguments{other, value};
+                                        }};
+
+// Where |x| is large, the imaginary part of tanh(x + iy) is 2 sin 2y e^(-2|x|), which is subnormal as a
+// double for |x| - ln|sin 2y|/2 from 1023 ln 2/2 = 354.5448 to 1076 ln 2/2 = 372.9138: this measure is that
+// difference. Large is the part that plays x, the imaginary one for tan z = -i tanh iz.
+template <int Large>
+constexpr Measure tanhBand = {[](const Arguments& z) {
+                                return std::abs(z[Large]) -
+                                       std::log(std::abs(std::sin(2 * z[1 - Large]))) / 2;
+                              },
+                              [](double value, double other) {
+                                Arguments z = {};
+                                z[Large] = value + std::log(std::abs(std::sin(2 * other))) / 2;
+                                z[1 - Large] = other;
+                                return z;
+                              }};
+
+// Where some of the exceptions that a name may trap on can trap: only where the measure lies in `where`,
+// ends included, or in the interval of another limit on the same exception. The test tries every finite
+// nonzero end from both sides: outside, up to half its magnitude away, nothing may trap; inside, up to
+// `reach` away (by default also half its magnitude), each exception must trap at least once.
+struct TrapLimit {
+  unsigned exceptions;
+  Measure measure;
+  Interval where;
+  double reach = 0;
+};
 
 // Which arguments of a name a rule covers.
 using Where = bool (*)(const Arguments&);
@@ -117,12 +164,13 @@ struct Family {
   // stands for arguments that the header documents as out of range.
   std::function<double(const Trial&, double usual)> allowance;
 
-  std::vector<For<Guard>> guards;           // other than Standard
-  std::vector<For<unsigned>> traps;         // the SseExceptions that may trap when the caller unmasks them
-  std::vector<For<const char*>> nameTexts;  // other than the empty text
-  const char* positional = "";              // the names whose results may depend on their neighbours
-  const char* followsX87 = "";              // and on the rounding and precision of the x87 control word
-  const char* reportsOutOfOrder = "";       // the names that do not report a block in index order
+  std::vector<For<Guard>> guards;    // other than Standard
+  std::vector<For<unsigned>> traps;  // the SseExceptions that may trap when the caller unmasks them
+  std::vector<For<std::vector<TrapLimit>>> trapLimits;  // and where, for those that cannot trap anywhere
+  std::vector<For<const char*>> nameTexts;              // other than the empty text
+  const char* positional = "";         // the names whose results may depend on their neighbours
+  const char* followsX87 = "";         // and on the rounding and precision of the x87 control word
+  const char* reportsOutOfOrder = "";  // the names that do not report a block in index order
   // The names that hand a signalling NaN argument on as it is, as the header says, and for which
   // arguments. Every other name returns it quiet.
   std::vector<For<Where>> passSignallingNaNs;

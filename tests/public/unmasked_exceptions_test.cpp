@@ -3,9 +3,11 @@
 #include <setjmp.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdio>
+#include <sstream>
 
 #include "harness/each_name.h"
 #include "harness/samples.h"
@@ -38,6 +40,22 @@ struct TrapCatcher {
   bool traps(Environment environment, const Function& f, Buffers& buffers, int len) {
     if (sigsetjmp(landing, 1) == 0) {
       callIn(environment, f, buffers.arrays(), len);
+      return false;
+    }
+    asm volatile("fninit; fldcw %0; ldmxcsr %1" : : "m"(x87Control), "m"(mxcsr) : "memory");
+    return true;
+  }
+
+  // Whether an unmasked SSE exception traps at all: an emulator may deliver none.
+  bool seesTraps() {
+    if (sigsetjmp(landing, 1) == 0) {
+      const uint32_t divideByZeroUnmasked = mxcsr & ~0x200u;
+      float x = 1;
+      const float zero = 0;
+      asm volatile("ldmxcsr %1; divss %2, %0; ldmxcsr %3"
+                   : "+x"(x)
+                   : "m"(divideByZeroUnmasked), "x"(zero), "m"(mxcsr)
+                   : "memory");
       return false;
     }
     asm volatile("fninit; fldcw %0; ldmxcsr %1" : : "m"(x87Control), "m"(mxcsr) : "memory");
@@ -80,11 +98,38 @@ std::string firstTrap(TrapCatcher& catcher, const Function& f, const Samples& sa
   return "";
 }
 
+// Tiny parts beside ordinary ones, where a square or a product of a step can be subnormal.
+Samples tinySamples(const Function& f) {
+  const double normal = f.isSingle() ? 0x1p-126 : 0x1p-1022;
+  const double tiny[] = {0x1p-60, 0x1.5p-50, 0x1p-40, 0x1.3p-30, 0x1p-20, normal, 1.5 * normal};
+  const double ordinary[] = {0.0, 1, -0.75, 3, 0x1p-30};
+  Samples samples;
+  for (int part = 0; part < f.argumentCount(); ++part) {
+    for (const double t : tiny) {
+      for (const double o : ordinary) {
+        Arguments x;
+        x.fill(o);
+        x[part] = t;
+        samples.push_back(roundedFor(f, x));
+        x[part] = -t;
+        samples.push_back(roundedFor(f, x));
+      }
+    }
+  }
+  return samples;
+}
+
+// Arguments of every kind, the thresholds, and tiny parts.
+Samples allKinds(const Function& f) {
+  Samples samples = hostileSamples(f, 320);
+  for (const Samples& more : {broadSamples(f, scaled(64)), edgeSamples(f), tinySamples(f)})
+    samples.insert(samples.end(), more.begin(), more.end());
+  return samples;
+}
+
 TEST_P(Traps, OnlyWhereTheFamilySays) {
   const unsigned mayTrap = settingOf(f, familyOf(f).traps, 0u);
-  Samples samples = hostileSamples(f, 320);
-  const Samples broad = broadSamples(f, scaled(64));
-  samples.insert(samples.end(), broad.begin(), broad.end());
+  const Samples samples = allKinds(f);
 
   // Where invalid traps only for a signalling NaN, it must not trap for the other arguments.
   Samples quiet = samples;
@@ -120,6 +165,101 @@ TEST_P(Traps, OnlyWhereTheFamilySays) {
   // No name lets an x87 exception through, whatever the caller unmasks there.
   if (const std::string culprit = firstTrap(catcher, f, samples, {.x87Control = 0x240}); !culprit.empty())
     ADD_FAILURE() << "traps at " << culprit << " with the x87 exceptions unmasked";
+}
+
+// Whether the limits let the exception trap at x.
+bool mayTrapAt(std::span<const TrapLimit> limits, unsigned exception, const Arguments& x) {
+  return std::ranges::any_of(limits, [&](const TrapLimit& limit) {
+    const double m = limit.measure.of(x);
+    return (limit.exceptions & exception) && limit.where.low <= m && m <= limit.where.high;
+  });
+}
+
+// The values of a measure from an edge into one direction: next to it, then in even steps as far as `reach`.
+std::vector<double> stepsFrom(double edge, double direction, double reach) {
+  std::vector<double> values = {edge};
+  for (int k = 60; k >= 1 && std::ldexp(std::abs(edge), -k) < reach; --k)
+    values.push_back(edge + direction * std::ldexp(std::abs(edge), -k));
+  for (int k = 1; k <= 64; ++k) values.push_back(edge + direction * reach * k / 64);
+  return values;
+}
+
+// The other parts of the probes: zero, tiny numbers from the subnormal range up, and ordinary ones.
+std::vector<double> otherParts(const Function& f) {
+  const double subnormal = f.isSingle() ? 0x1p-149 : 0x1p-1074, normal = f.isSingle() ? 0x1p-126 : 0x1p-1022;
+  std::vector<double> parts = {0.0,     subnormal,   2 * subnormal, normal,  1.5 * normal, 0x1p-100,
+                               0x1p-60, 0x1p-50,     0x1p-40,       0x1p-30, 0x1p-20,      0.5,
+                               1,       0.785398185, 1.57079637,    3,       100,          1e10};
+  for (size_t i = 0, n = parts.size(); i < n; ++i) parts.push_back(-parts[i]);
+  return parts;
+}
+
+// A stated limit of where an exception can trap is where it begins to trap: from outside each end of its
+// interval nothing traps, through the bands that lie beyond it, and from inside the exception is seen.
+TEST_P(Traps, WithinTheirLimits) {
+  const std::vector<TrapLimit> limits = settingOf(f, familyOf(f).trapLimits, std::vector<TrapLimit>{});
+  const auto isFinite = [&](const Arguments& x) { return std::isfinite(x[0]) && std::isfinite(x[1]); };
+  const auto forbiddenOf = [&](Samples samples, unsigned exception) {
+    std::erase_if(samples,
+                  [&](const Arguments& x) { return !isFinite(x) || mayTrapAt(limits, exception, x); });
+    return samples;
+  };
+  const auto expectNoTrap = [&](TrapCatcher& catcher, const Samples& samples, unsigned exception,
+                                const std::string& where) {
+    for (Environment unmasked : everyMode) {
+      unmasked.mxcsr &= ~(0x80u << std::countr_zero(exception));
+      if (const std::string culprit = firstTrap(catcher, f, samples, unmasked); !culprit.empty()) {
+        ADD_FAILURE() << "traps on " << exceptionNames[std::countr_zero(exception)] << " at " << culprit
+                      << std::hex << " with MXCSR " << unmasked.mxcsr << ", outside its limits" << where;
+        return;
+      }
+    }
+  };
+
+  TrapCatcher catcher;
+  const Samples samples = limits.empty() ? Samples{} : allKinds(f);
+  unsigned limited = 0;
+  for (const TrapLimit& limit : limits) limited |= limit.exceptions;
+  for (unsigned bit = 1; bit <= Inexact; bit <<= 1)
+    if (limited & bit) expectNoTrap(catcher, forbiddenOf(samples, bit), bit, "");
+
+  for (const TrapLimit& limit : limits) {
+    for (const double edge : {limit.where.low, limit.where.high}) {
+      if (!std::isfinite(edge) || edge == 0) continue;
+      const double inward = edge == limit.where.low ? 1 : -1;
+      const double reach = limit.reach != 0 ? limit.reach : std::abs(edge) / 2;
+      Samples outside, inside;
+      for (const double other : otherParts(f)) {
+        for (const double m : stepsFrom(edge, -inward, std::abs(edge) / 2))
+          outside.push_back(roundedFor(f, limit.measure.at(m, other)));
+        for (const double m : stepsFrom(edge, inward, reach))
+          inside.push_back(roundedFor(f, limit.measure.at(m, other)));
+      }
+      for (unsigned bit = 1; bit <= Inexact; bit <<= 1) {
+        if (!(limit.exceptions & bit)) continue;
+        std::ostringstream near;
+        near << " near " << std::hexfloat << edge;
+        expectNoTrap(catcher, forbiddenOf(outside, bit), bit, near.str());
+
+        // Where this limit alone lets it trap.
+        Samples beyond;
+        std::vector<TrapLimit> rest;
+        std::ranges::copy_if(limits, std::back_inserter(rest),
+                             [&](const TrapLimit& l) { return &l != &limit; });
+        std::ranges::copy_if(inside, std::back_inserter(beyond), [&](const Arguments& x) {
+          const double m = limit.measure.of(x);
+          return isFinite(x) && limit.where.low <= m && m <= limit.where.high && !mayTrapAt(rest, bit, x);
+        });
+        if (!catcher.seesTraps()) continue;  // then only the absence of traps can be shown
+        const bool seen = std::ranges::any_of(everyMode, [&](Environment unmasked) {
+          unmasked.mxcsr &= ~(0x80u << std::countr_zero(bit));
+          return !firstTrap(catcher, f, beyond, unmasked).empty();
+        });
+        EXPECT_TRUE(seen) << "never traps on " << exceptionNames[std::countr_zero(bit)] << " inside its limit"
+                          << near.str();
+      }
+    }
+  }
 }
 
 }  // namespace

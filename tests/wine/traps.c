@@ -56,6 +56,7 @@ static Complex64fc complexDoubleResults[2];
 static void callExp32f(void) { mthsExp_32f_A24(realFloats, floatResults, 8); }
 static void callDiv32f(void) { mthsDiv_32f_A11(realFloats, realFloats + 4, floatResults, 4); }
 static void callLn64f(void) { mthsLn_64f_A26(realDoubles, doubleResults, 4); }
+static void callExp32fcA11(void) { mthsExp_32fc_A11(complexFloats, complexFloatResults, 4); }
 static void callExp32fcA21(void) { mthsExp_32fc_A21(complexFloats, complexFloatResults, 4); }
 static void callExp32fcA24(void) { mthsExp_32fc_A24(complexFloats, complexFloatResults, 4); }
 static void callTan32fc(void) { mthsTan_32fc_A24(complexFloats, complexFloatResults, 4); }
@@ -115,6 +116,20 @@ int main(void) {
   complexFloats[0] = (Complex32fc){fromBits32(0x438983AE), fromBits32(0xBA9C97FF)};
   failures += run(
       &(struct Case){"Exp_32fc_A24 overflowing, all but inexact unmasked", callExp32fcA24, 0x1000, 0x27F, 1});
+
+  /* Tan on complex floats raises underflow where its real part is a subnormal double before it is rounded
+   * to float, though the float is 0: from |Im z| = 354.4973 on where Re z = 1, and not below. */
+  for (int i = 0; i < 4; ++i) complexFloats[i] = (Complex32fc){1, fromBits32(0x43B10000)}; /* 1 + 354i */
+  failures +=
+      run(&(struct Case){"Tan_32fc_A24 below its band, underflow unmasked", callTan32fc, 0x1780, 0x27F, 0});
+  complexFloats[2].im = fromBits32(0x43B14000); /* 1 + 354.5i */
+  failures +=
+      run(&(struct Case){"Tan_32fc_A24 in its band, underflow unmasked", callTan32fc, 0x1780, 0x27F, 1});
+  /* Exp on complex floats at A11 squares a tiny Re z, which is then subnormal. */
+  for (int i = 0; i < 4; ++i) complexFloats[i] = (Complex32fc){1, 0};
+  complexFloats[1].re = fromBits32(0x9A46DD00); /* -4.1e-23 */
+  failures +=
+      run(&(struct Case){"Exp_32fc_A11 of a tiny part, denormal unmasked", callExp32fcA11, 0x1E80, 0x27F, 1});
 
   /* The complex functions that leave MXCSR alone: stated, and a trap. */
   complexFloats[0] = (Complex32fc){fromBits32(0x3E6EF7E4), fromBits32(0x44ED355A)};
