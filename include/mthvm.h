@@ -408,8 +408,8 @@ Status MTHVM_CALL mthsHypot_64f_A53(const double* src1, const double* src2, doub
  * the mode does, a negative power too (to an infinity or the largest finite number, to a zero or the least
  * subnormal). The special values are those of IEEE 754: 1^y = x^0 = 1 even for a NaN, and (-1)^inf = 1. But
  * at 64f_A26, 1^y and x^0 may be 1 only to within that level. 64f_A53 keeps to 1 ulp also for x near 1 with
- * a huge y, where it comes closest: 0.80 ulp, the worst found, at x = 0x1.0024a6692f079p+0,
- * y = -0x1.4bc2e7ca79bfep+19. At 32f_A21 and 32f_A24 the last bit of a result can depend on the neighbouring
+ * a huge y, where it comes closest: 0.83 ulp, the worst found, at x = 0x1.002522561b29fp+0,
+ * y = -0x1.5d8753d54c3b8p+19. At 32f_A21 and 32f_A24 the last bit of a result can depend on the neighbouring
  * elements, and a NaN argument that gives a NaN comes back bit for bit, also a signalling one (x if both are
  * NaNs).
  * Complex: e^(y log x), with the special values that this gives; 0^0 is a NaN. The product is formed in

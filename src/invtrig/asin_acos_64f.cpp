@@ -72,10 +72,12 @@ TwiceRoot<F64x2> twiceRootA53(F64x2 t) {
   return {yHigh, horner(e, K) * ((yHigh + yLow) * e) - yLow};
 }
 
-// Worst error 0.85 ulp.
+// Worst error found 0.86 ulp, at 0x1.36284d1a156dbp-1.
 constexpr auto acosA53 = acosAccurate<F64x2, twiceRootA53, seriesA53>;
 
-// pi/2 - 2 sqrt(t) is formed in two parts, and the series joins the low one. Worst error 0.88 ulp.
+// pi/2 - 2 sqrt(t) is formed in two parts, and the series joins the low one. Worst error found 0.90 ulp, at
+// -0x1.000037a1b3e99p-1, just beyond |x| = 1/2, where the series meets its largest argument, t = 1/4, and
+// the result lies just above 2^-1 in magnitude.
 Checked<F64x2> asinA53(F64x2 x) {
   constexpr Pair<double> halfPi = HalfPi<double>;
   const Folded f(x);

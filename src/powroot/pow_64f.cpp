@@ -61,8 +61,9 @@ Pair<F64x2> log2InTwoParts(F64x2 x, [[maybe_unused]] F64x2 y) {
   return fastTwoSum(leading, horner(u, k.log2Series) * u + ((second.low + first.low) + low));
 }
 
-// 2^(j/128) * 2^w. Worst error found for the power: 0.80 ulp, at x = 0x1.0024a6692f079p+0 and
-// y = -0x1.4bc2e7ca79bfep+19, where y u^2 is just under the quarter that sends a lane to the scalar routine.
+// 2^(j/128) * 2^w. Worst error found for the power: 0.83 ulp, at x = 0x1.002522561b29fp+0 and
+// y = -0x1.5d8753d54c3b8p+19, where y u^2 is near the quarter that sends a lane to the scalar routine and the
+// power, 2^-585.0022, lies just under a power of 2.
 F64x2 exp2A53(U64x2 j, F64x2 w) {
   const auto [high, low] = gather(Exp2Table128d, j);
   const F64x2 w2 = w * w, w4 = w2 * w2;

@@ -23,9 +23,18 @@ std::vector<Case> withDomainErrors(std::vector<Case> cases) {
   return cases;
 }
 
-// Just above 1/2 most cancels, and next to 1 the root is of the smallest numbers.
+// The error of the series swings to its largest near s = 0.2, for a near 0.45 and 0.6, and at the end of
+// its interval, s = 1/4, for a around 1/2. There the results, pi/6 and pi/3, also lie just above a power of
+// 2, where the roundings of pi/2 and of what is taken from it count the most ulps: most on the outer side of
+// 1/2 for the arc sine, on the inner side for the arc cosine. From a relative distance of some 2^-9 to 2^-45
+// the error hardly changes with it. Next to 1 the root is of the smallest numbers.
 Arguments nearHalfOrOne(Random& random) {
-  return {random.sign() * (random.below(2) ? random.uniform(0.45, 0.6) : 1 - random.binades(-53, -2))};
+  const double nextToHalf = 0.5 + random.sign() * std::exp2(-random.uniform(10, random.single ? 25 : 46));
+  const int kind = random.below(3);
+  const double a = kind == 0   ? random.uniform(0.42, 0.62)
+                   : kind == 1 ? nextToHalf
+                               : 1 - random.binades(-53, -2);
+  return {random.sign() * a};
 }
 
 const Describe realAsin({

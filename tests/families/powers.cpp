@@ -1,6 +1,7 @@
 #include <cfloat>
 #include <cmath>
 #include <complex>
+#include <numbers>
 
 #include "harness/complex_reference.h"
 
@@ -44,8 +45,37 @@ Arguments hardNearOne(Random& random) {
   return {x, random.sign() * random.uniform(500, 1024) / std::log2(x)};
 }
 
+// Near 1 the logarithm reduces x to about u = log2(e) (x/x_j - 1), for the nearest x_j = 1 + j 2^-10
+// (1 - j 2^-11 below 1), and y magnifies the rounding of its series to some |y| u^2 ulp. A lane goes to
+// the scalar routine where |y| u^2 reaches 1/4, or where |y log2 x| passes the end of the vector paths,
+// 1000 for Pow and 1022 for Powx: y is drawn just under the nearer of the two, and then such that y log2 x
+// lies just under a whole number. The result then lies just below a power of 2, where a relative error
+// counts the most ulps.
+Arguments hardUnderTheScalarRoutine(Random& random) {
+  const double step = random.below(2) ? 0x1p-10 : -0x1p-11;
+  const double x = 1 + step * random.uniform(0, 2), log2x = std::log2(x);
+  const double u = std::log2(std::numbers::e) * (x / (1 + step * std::round((x - 1) / step)) - 1);
+  const double end = random.below(2) ? 1000 : 1022;
+  const double y = std::min(0.25 / (u * u), end / std::abs(log2x)) *
+                   (1 - std::ldexp(random.uniform(0, 1), -random.below(40)));
+  const double product = std::trunc(random.sign() * y * std::abs(log2x));
+  return {x, (product - std::ldexp(random.uniform(0, 1), -4 - random.below(30))) / log2x};
+}
+
+// Powx multiplies for a whole y up to 4, from left to right. The roundings of the partial products cost most
+// where they lie low in their binades and x^y lies just below a power of 2: for y = 3 and 4, where x is just
+// below 2^((y - 1)/y) times a power of 2.
+Arguments hardProduct(Random& random) {
+  const int y = 3 + random.below(2);
+  const double x = std::exp2(double(y - 1) / y + random.below(64) - 32) * (1 - random.uniform(0, 0x1p-11));
+  return {random.sign() * x, double(y)};
+}
+
 Arguments hardPower(Random& random) {
-  if (!random.single && random.below(4) == 0) return hardNearOne(random);
+  if (random.below(8) == 0) return hardProduct(random);
+  if (!random.single && random.below(4) == 0) {
+    return random.below(2) ? hardNearOne(random) : hardUnderTheScalarRoutine(random);
+  }
   const double y = hardExponent(random);
   return {baseFor(y, hardSize(random), random.below(2)), y};
 }

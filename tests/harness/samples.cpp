@@ -62,16 +62,6 @@ void dropNonFinite(Samples& samples) {
   });
 }
 
-// Each line of the file is a name and its arguments.
-void addWorstCases(const Function& f, Samples& samples) {
-  std::ifstream file(MTHVM_ROOT "/tests/worst_cases.txt");
-  for (std::string line, word; std::getline(file, line);) {
-    if (!line.starts_with(f.family + "_" + f.type + "_")) continue;
-    std::istringstream words(line.substr(line.find(' ')));
-    samples.push_back(element(f, [&](int) { return words >> word, std::strtod(word.c_str(), nullptr); }));
-  }
-}
-
 }  // namespace
 
 int scaled(int count) {
@@ -135,6 +125,18 @@ Samples broadSamples(const Function& f, int count, uint64_t seed) {
   return samples;
 }
 
+// Each line of the file is a name and its arguments.
+Samples worstCaseSamples(const Function& f) {
+  Samples samples;
+  std::ifstream file(MTHVM_ROOT "/tests/worst_cases.txt");
+  for (std::string line, word; std::getline(file, line);) {
+    if (!line.starts_with(f.family + "_" + f.type + "_")) continue;
+    std::istringstream words(line.substr(line.find(' ')));
+    samples.push_back(element(f, [&](int) { return words >> word, std::strtod(word.c_str(), nullptr); }));
+  }
+  return samples;
+}
+
 Samples edgeSamples(const Function& f) {
   const Family& family = familyOf(f);
   Random random = randomFor(f, 1);
@@ -150,7 +152,8 @@ Samples edgeSamples(const Function& f) {
       }
     }
   }
-  addWorstCases(f, samples);
+  const Samples known = worstCaseSamples(f);
+  samples.insert(samples.end(), known.begin(), known.end());
   dropNonFinite(samples);
   return samples;
 }

@@ -18,6 +18,10 @@ Samples everydaySamples(const Function&, int count, uint64_t seed = 1);
 // like size, the surroundings of the thresholds, and the family's hard ones. `count` of each.
 Samples broadSamples(const Function&, int count, uint64_t seed = 1);
 
+// The arguments in tests/worst_cases.txt of the names of this family and type: the worst cases found by the
+// sweep.
+Samples worstCaseSamples(const Function&);
+
 // Every threshold with its neighbours, the ends of the formats, and the worst cases found by the sweep.
 Samples edgeSamples(const Function&);
 

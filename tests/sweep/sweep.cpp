@@ -109,7 +109,9 @@ Findings sweepFloats(Record record, const Effort& effort) {
     }
   });
 
-  // MPFR has the last word on the worst.
+  // MPFR has the last word on the worst, which is also weighed against the worst cases on record: a run over
+  // some floats only must not report less.
+  const Samples known = worstCaseSamples(record[0]);
   for (size_t name = 0; name < record.size(); ++name) {
     const Worst found = std::exchange(findings[name], {});
     const Function& f = record[name];
@@ -118,6 +120,9 @@ Findings sweepFloats(Record record, const Effort& effort) {
       std::printf("The quick reference is wrong: %s\n", describe(f, found.arguments, found.results).c_str());
       findings[name] = found;
     }
+    const Outcome outcome = evaluate(f, known);
+    for (size_t i = 0; i < known.size(); ++i)
+      findings[name].consider({f, {}, known[i], familyOf(f).reference(known[i])}, outcome.results[i]);
   }
   return findings;
 }
@@ -135,7 +140,8 @@ Samples around(const Function& f, const Arguments& centre, Random& random) {
   return samples;
 }
 
-// Fresh samples take turns with samples around the worst so far.
+// Fresh samples take turns with samples around the worst so far. Each thread starts from the worst cases on
+// record, so that a run reports no less than those that still hold, and searches around them.
 Findings sampleRandomly(Record record, const Effort& effort, std::atomic<long>& tried) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(effort.seconds);
   return inParallel(record, effort.threads, [&](int thread, Findings& own) {
@@ -152,7 +158,7 @@ Findings sampleRandomly(Record record, const Effort& effort, std::atomic<long>& 
     };
 
     Random random = {std::mt19937_64(thread), record[0].isSingle()};
-    if (thread == 0) check(edgeSamples(record[0]));
+    check(thread == 0 ? edgeSamples(record[0]) : worstCaseSamples(record[0]));
     do {
       check(broadSamples(record[0], 512, random.engine()));
       for (size_t name = 0; name < record.size(); ++name)
@@ -182,8 +188,9 @@ constexpr char accuracyHeading[] = R"(# Accuracy
 Written by `tools/sweep`, from the host build, rounding to nearest. Errors are in units in the last place of
 the true result, or of its larger part if it is complex, against MPFR and MPC. Arguments that
 [`mthvm.h`](../include/mthvm.h) puts outside a function's range are left out. Where the bound depends on the
-arguments, a row shows those that came closest to theirs. A sampled figure is the worst that was found, by
-random arguments and a search around the worst of them; it is not a proof.
+arguments, a row shows those that came closest to theirs. A sampled figure is the worst that the run found,
+among random arguments, the worst cases on record in [`worst_cases.txt`](../tests/worst_cases.txt) and a
+search around the worst of them; it is not a proof.
 
 | name | worst error | bound | at | search |
 |---|--:|--:|---|---|
