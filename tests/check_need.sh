@@ -44,15 +44,17 @@ export log=$fakes/log installed='cmake g++'
 as_root='sudo -n env DEBIAN_FRONTEND=noninteractive DEBCONF_NOWARNINGS=yes'
 expect need "$(cat "$log")" "sudo -n true
 $as_root dpkg --add-architecture i386
-$as_root apt-get update -o APT::Status-Fd=3
-$as_root apt-get install -y --no-install-recommends libmpfr-dev:i386 wine -o APT::Status-Fd=3"
+$as_root apt-get update -o APT::Status-Fd=2
+$as_root apt-get install -y --no-install-recommends libmpfr-dev:i386 wine -o APT::Status-Fd=2"
 
-# As root: apt's progress is shown, a figure every 10%, and an installation that fails is a failure.
+# As root: apt's progress is shown, a figure every 10%, its errors too, and an installation that fails is a
+# failure.
 fake id 'echo 0'
 fake env 'shift 2
 case "$*" in
-  *update*) printf "dlstatus:1:%s.0000:Retrieving file 1 of 2\n" 0 45 >&3 ;;
-  *install*) printf "pmstatus:wine32:i386:%s.0000:Unpacking wine32:i386 (i386)\n" 0 25 >&3; exit 100 ;;
+  *update*) printf "dlstatus:1:%s.0000:Retrieving file 1 of 2\n" 0 45 >&2 ;;
+  *install*) printf "pmstatus:wine32:i386:%s.0000:Unpacking wine32:i386 (i386)\n" 0 25 >&2
+    echo "E: Sub-process /usr/bin/dpkg returned an error code (1)" >&2; exit 100 ;;
 esac'
 said=$(installed='' && source "$tools/common.sh" && need wine32:i386 2>&1) && expect need "succeeded" "failed"
 expect need "$said" "
@@ -62,4 +64,5 @@ expect need "$said" "
      downloading 0% 10% 20% 30% 40% 50% 60% 70% 80% 90% 100%
    apt-get install -y --no-install-recommends wine32:i386
      installing 0% 10% 20%
+E: Sub-process /usr/bin/dpkg returned an error code (1)
 $(advice wine32:i386)"

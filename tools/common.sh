@@ -36,19 +36,21 @@ need() {
   local command
   for command in "${commands[@]}"; do
     printf '   %s\n' "$command"
-    # apt tells its progress on file descriptor 3, and the rest of its output, which is long, is dropped;
-    # its errors stay. Debconf's warnings, such as that it will configure the packages later, are no news.
-    [[ $command != apt-get* ]] || command+=' -o APT::Status-Fd=3'
+    # apt tells its progress among its errors, which stay; the rest of its output, which is long, is dropped.
+    # (Not on a descriptor of its own: sudo closes all but the first three.) Debconf's warnings, such as that
+    # it will configure the packages later, are no news.
+    [[ $command != apt-get* ]] || command+=' -o APT::Status-Fd=2'
     # $command unquoted: its words are the arguments.
-    { "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive DEBCONF_NOWARNINGS=yes $command 3>&1 >/dev/null
+    { "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive DEBCONF_NOWARNINGS=yes $command 2>&1 >/dev/null
       echo "exit:$?"; } | progress || fail "$advice"
   done
 }
 
 # progress: shows apt's status lines on standard input as a line for each stage with a figure every 10%, and
-# exits with the status that the line "exit:STATUS" at their end gives. A stage that ended well is shown whole.
+# passes the other lines on to standard error. It exits with the status that the line "exit:STATUS" at their
+# end gives; a stage that ended well is shown whole.
 progress() {
-  local line stage='' shown=0 percent status=1
+  local line stage='' open='' shown=0 percent status=1
   while IFS= read -r line; do
     if [[ $line =~ ^exit:([0-9]+)$ ]]; then
       status=${BASH_REMATCH[1]}
@@ -58,19 +60,25 @@ progress() {
     elif [[ $line =~ ^(dl|pm)status:.*:([0-9]+)\.[0-9]+: ]]; then
       percent=${BASH_REMATCH[2]}
       if [ "${BASH_REMATCH[1]}" != "$stage" ]; then
-        [ -z "$stage" ] || echo
-        stage=${BASH_REMATCH[1]} shown=-10
-        if [ "$stage" = dl ]; then printf '     downloading'; else printf '     installing'; fi
+        [ -z "$open" ] || echo
+        stage=${BASH_REMATCH[1]} open='' shown=-10
       fi
     else
+      [ -z "$open" ] || echo
+      open=''
+      printf '%s\n' "$line" >&2
       continue
+    fi
+    if [ -z "$open" ]; then
+      if [ "$stage" = dl ]; then printf '     downloading'; else printf '     installing'; fi
+      open=yes
     fi
     while ((percent >= shown + 10)); do
       shown=$((shown + 10))
       printf ' %d%%' "$shown"
     done
   done
-  [ -z "$stage" ] || echo
+  [ -z "$open" ] || echo
   return "$status"
 }
 
