@@ -85,8 +85,9 @@ const Describe complexExp({
     // for the smallest normal Im z, and from -967 ln 2 = -670.27 for |Im z| >= 2^-55. Squares of a tiny part
     // of z, and at A53 its cube and the low parts of the products, are subnormal in a step; at A11 and A21
     // so is e^x for the one float x = -87.3365479. The low part of a product at A53 is a sum of products of
-    // heads and tails that can be some 2^-166 of the part or less, so a part below 2^-840 may trap, though
-    // none above 2^-994 has been seen to.
+    // heads and tails; reckoned from the exponents of their factors, not proved, it can be as small as some
+    // 2^-166 of the part, so a part below 2^-840 is taken to be able to trap. None above 2^-994 has been
+    // seen to, in 4.7 million samples aimed there.
     .trapLimits = {{"32fc_A11 32fc_A21",
                     {{Denormal, realMagnitude, {0, 0x1p-62}},
                      {Denormal, imaginaryMagnitude, {0, 0x1p-55}},
