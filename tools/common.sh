@@ -73,13 +73,18 @@ progress() {
       if [ "$stage" = dl ]; then printf '     downloading'; else printf '     installing'; fi
       open=yes
     fi
-    while ((percent >= shown + 10)); do
-      shown=$((shown + 10))
-      printf ' %d%%' "$shown"
-    done
+    figures
   done
   [ -z "$open" ] || echo
   return "$status"
+}
+
+# figures: prints a figure for every tenth past the caller's shown, up to its percent, and moves shown on.
+figures() {
+  while ((percent >= shown + 10)); do
+    shown=$((shown + 10))
+    printf ' %d%%' "$shown"
+  done
 }
 
 # The groups of packages that the scripts need, to be named all together in one call of need.
@@ -110,13 +115,53 @@ runs_32_bit() {
   { (build/probe32; exit); } >/dev/null 2>&1
 }
 
-# build PRESET [TARGET...]: configures and builds, quietly unless it fails.
+# build PRESET [TARGET...]: configures and builds, quietly but for its progress unless it fails.
 build() {
-  local preset=$1 log=build/$1.log
+  local preset=$1
   shift
   mkdir -p build
-  { cmake --preset "$preset" && cmake --build "build/$preset" ${1:+--target "$@"}; } >"$log" 2>&1 ||
-    { cat "$log" >&2; fail "the $preset build failed"; }
+  { cmake --preset "$preset" && cmake --build "build/$preset" ${1:+--target "$@"}; echo "exit:$?"; } 2>&1 |
+    build_progress "build/$preset.log" || fail "the $preset build failed"
+}
+
+# build_progress LOG: shows the progress of a configure and build whose output is on standard input, as the
+# install does: a line for the configure, and one for the build with a figure every 10% of ninja's "[N/M]"
+# counts. The output goes to a new file, which becomes LOG, and is shown on standard error where the build
+# fails. It exits with the status that the line "exit:STATUS" at the end gives; a build that ended well is
+# shown whole.
+export NINJA_STATUS='[%f/%t] ' # the counts as it reads them, whatever the caller's
+build_progress() {
+  local log=$1 line stage=configuring shown=-10 percent=0 step base=0 last=0 status=1
+  printf '     configuring'
+  while IFS= read -r line; do
+    if [[ $line =~ ^exit:([0-9]+)$ ]]; then
+      status=${BASH_REMATCH[1]}
+      continue
+    fi
+    printf '%s\n' "$line" >&3
+    [[ $line =~ ^\[([0-9]+)/([0-9]+)\]\  ]] || continue
+    if [ $stage = configuring ]; then
+      printf '\n     building'
+      stage=building
+    fi
+    # Ninja counts from 0 again for each build it runs, such as the one that makes build.ninja anew before the
+    # rest, and a total can grow: a new count fills the share that is left, and the figures never go back.
+    # 100% is for a build that ended well.
+    ((BASH_REMATCH[1] >= last)) || base=$percent
+    last=${BASH_REMATCH[1]}
+    step=$((base + (100 - base) * last / (BASH_REMATCH[2] > 0 ? BASH_REMATCH[2] : 1)))
+    ((step <= percent)) || percent=$((step < 100 ? step : 99))
+    figures
+  done 3>"$log.$$"
+  if [ "$status" = 0 ]; then
+    [ $stage = building ] || printf '\n     building'
+    percent=100
+    figures
+  fi
+  echo
+  [ "$status" = 0 ] || cat "$log.$$" >&2
+  mv -f "$log.$$" "$log"
+  return "$status"
 }
 
 # dll_with_map SOURCE FOLDER: builds the DLL of the sources in SOURCE as its win32 preset does, in FOLDER,
@@ -126,9 +171,10 @@ dll_with_map() {
   local out
   out=$(realpath -m "$2")
   mkdir -p "$out"
+  say "Building $2"
   { cmake -S "$1" --preset win32 -B "$out" "-DCMAKE_SHARED_LINKER_FLAGS=-Wl,-Map=$out/mthvm.map" &&
-    cmake --build "$out" --target mthvm; } >"$out.log" 2>&1 ||
-    { cat "$out.log" >&2; fail "the DLL of $1 failed to build"; }
+    cmake --build "$out" --target mthvm; echo "exit:$?"; } 2>&1 | build_progress "$out.log" ||
+    fail "the DLL of $1 failed to build"
 }
 
 # dll_of REF: builds the DLL of REF, a revision or the folder of another checkout, and sets dll_folder to
