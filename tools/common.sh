@@ -1,14 +1,49 @@
 # What the scripts in tools/ share. Sourcing it moves to the root of the project.
 set -euo pipefail
 caller_folder=$PWD  # where a path that the caller gives starts
+invocation=("$(realpath -m "${BASH_SOURCE[1]:-.}")" "$@")
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
+# The tool that sources this, with its arguments, to be run again as another user; none for anything else.
+[ "$(dirname "${invocation[0]}")" = "$(realpath tools)" ] || invocation=()
 
 say() { printf '\n== %s\n' "$*"; }
 fail() { printf 'error: %s\n' "$*" >&2; exit 1; }
 
+# Root in a clone that belongs to someone else only installs: the rest of the command runs as the clone's
+# owner, so that every file in it stays theirs. builder is the user who builds, and as_owner the prefix that
+# runs a command as them where that is not who runs this. An owner without an account here keeps the group
+# of the clone, and has no home.
+builder=$EUID
+[ "$EUID" != 0 ] || [ ${#invocation[@]} = 0 ] || builder=$(stat -c %u .)
+if IFS=: read -r builder_name _ _ builder_group _ builder_home _ < <(getent passwd "$builder"); then
+  builder_chown=$builder_name:
+  as_owner=(setpriv --reuid="$builder" --regid="$builder_group" --init-groups
+    env HOME="$builder_home" USER="$builder_name" LOGNAME="$builder_name")
+else
+  builder_group=$(stat -c %g .)
+  builder_name="uid $builder" builder_chown=$builder:$builder_group
+  as_owner=(setpriv --reuid="$builder" --regid="$builder_group" --clear-groups
+    env -u USER -u LOGNAME HOME=/nonexistent)
+fi
+[ "$builder" != "$EUID" ] || as_owner=()
+
+# go_on_as_owner: as root in another's clone, runs this command again, from the start, as its owner.
+go_on_as_owner() {
+  [ ${#as_owner[@]} -gt 0 ] || return 0
+  say "Going on as $builder_name, whose clone this is"
+  cd "$caller_folder"
+  exec "${as_owner[@]}" "${invocation[@]}"
+}
+
 # need PACKAGE...: installs at once those of the Debian packages that are missing, as root or through a sudo
 # that asks for no password. Anyone else is told every missing package and the commands that install them.
+# Then root in another's clone goes on as its owner.
 need() {
+  install_missing "$@"
+  go_on_as_owner
+}
+
+install_missing() {
   command -v dpkg-query >/dev/null || fail "this script needs Debian, to install: $*"
   local package query missing=() commands=() as_root=()
   for package in "$@"; do
@@ -104,22 +139,45 @@ runs_32_bit() {
     5d000000 5d000000 05000000 00100000           # all 93 bytes, to read and run
     b801000000 31db cd80                          # mov $1, %eax; xor %ebx, %ebx; int $0x80: exit(0)
   )
-  mkdir -p build
-  # Written aside and renamed, for a file that another script runs cannot be written.
-  printf %b "$(printf %s "${probe[@]}" | sed 's/../\\x&/g')" >build/probe32.$$
-  chmod +x build/probe32.$$
-  mv build/probe32.$$ build/probe32
+  open_build
+  # Written aside and renamed, for a file that another script runs cannot be written; by whoever builds.
+  printf %b "$(printf %s "${probe[@]}" | sed 's/../\\x&/g')" | "${as_owner[@]}" tee build/probe32.$$ >/dev/null
+  "${as_owner[@]}" chmod +x build/probe32.$$
+  "${as_owner[@]}" mv build/probe32.$$ build/probe32
   # Any failure is a quiet no: a format the kernel lacks, and also a signal, such as SIGSYS where 32-bit
   # system calls are forbidden. The shell's own word of a killed program is written by the shell that waits
   # for it, so the probe runs in a subshell whose errors go where the probe's do.
   { (build/probe32; exit); } >/dev/null 2>&1
 }
 
+# open_build: makes build/ where it is missing. Where some of the files and folders in it are someone else's,
+# and cannot be written by whoever builds, it says which, whose they are and what gives them back, and stops.
+# (Files of the builder's own that are read-only are left alone: Wine keeps one, and the builder may change
+# them anyway. A link does not count, for it is replaced, not written.)
+open_build() {
+  [ -z "${build_is_open:-}" ] || return 0
+  local user path count=0 listed='' heading
+  while IFS=/ read -r user path; do
+    [ -e "$path" ] || continue  # gone since, as while a test cleans up
+    count=$((count + 1))
+    [ $count -gt 5 ] || listed+=$(printf '\n    %s (owned by %s)' "$path" "$user")
+  done < <("${as_owner[@]}" find build ! -type l ! -user "$builder" ! -writable -printf '%u/%p\n' 2>/dev/null |
+    LC_ALL=C sort -t/ -k2)
+  heading="these files and folders in build/:"
+  [ $count -le 5 ] || heading="$count files and folders in build/, the first five:"
+  [ $count = 0 ] || fail "$builder_name cannot write $heading$listed
+As root, run
+    chown -R $builder_chown $PWD/build
+and try again."
+  "${as_owner[@]}" mkdir -p build
+  build_is_open=yes
+}
+
 # build PRESET [TARGET...]: configures and builds, quietly but for its progress unless it fails.
 build() {
   local preset=$1
   shift
-  mkdir -p build
+  open_build
   { cmake --preset "$preset" && cmake --build "build/$preset" ${1:+--target "$@"}; echo "exit:$?"; } 2>&1 |
     build_progress "build/$preset.log" || fail "the $preset build failed"
 }
@@ -170,6 +228,7 @@ build_progress() {
 dll_with_map() {
   local out
   out=$(realpath -m "$2")
+  open_build
   mkdir -p "$out"
   say "Building $2"
   { cmake -S "$1" --preset win32 -B "$out" "-DCMAKE_SHARED_LINKER_FLAGS=-Wl,-Map=$out/mthvm.map" &&
