@@ -230,7 +230,7 @@ dll_with_map() {
   out=$(realpath -m "$2")
   open_build
   mkdir -p "$out"
-  say "Building $2"
+  say "Building the DLL in $2"
   { cmake -S "$1" --preset win32 -B "$out" "-DCMAKE_SHARED_LINKER_FLAGS=-Wl,-Map=$out/mthvm.map" &&
     cmake --build "$out" --target mthvm; echo "exit:$?"; } 2>&1 | build_progress "$out.log" ||
     fail "the DLL of $1 failed to build"
