@@ -1,14 +1,49 @@
 # What the scripts in tools/ share. Sourcing it moves to the root of the project.
 set -euo pipefail
 caller_folder=$PWD  # where a path that the caller gives starts
+invocation=("$(realpath -m "${BASH_SOURCE[1]:-.}")" "$@")
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
+# The tool that sources this, with its arguments, to be run again as another user; none for anything else.
+[ "$(dirname "${invocation[0]}")" = "$(realpath tools)" ] || invocation=()
 
 say() { printf '\n== %s\n' "$*"; }
 fail() { printf 'error: %s\n' "$*" >&2; exit 1; }
 
+# Root in a clone that belongs to someone else only installs: the rest of the command runs as the clone's
+# owner, so that every file in it stays theirs. builder is the user who builds, and as_owner the prefix that
+# runs a command as them where that is not who runs this. An owner without an account here keeps the group
+# of the clone, and has no home.
+builder=$EUID
+[ "$EUID" != 0 ] || [ ${#invocation[@]} = 0 ] || builder=$(stat -c %u .)
+if IFS=: read -r builder_name _ _ builder_group _ builder_home _ < <(getent passwd "$builder"); then
+  builder_chown=$builder_name:
+  as_owner=(setpriv --reuid="$builder" --regid="$builder_group" --init-groups
+    env HOME="$builder_home" USER="$builder_name" LOGNAME="$builder_name")
+else
+  builder_group=$(stat -c %g .)
+  builder_name="uid $builder" builder_chown=$builder:$builder_group
+  as_owner=(setpriv --reuid="$builder" --regid="$builder_group" --clear-groups
+    env -u USER -u LOGNAME HOME=/nonexistent)
+fi
+[ "$builder" != "$EUID" ] || as_owner=()
+
+# go_on_as_owner: as root in another's clone, runs this command again, from the start, as its owner.
+go_on_as_owner() {
+  [ ${#as_owner[@]} -gt 0 ] || return 0
+  say "Going on as $builder_name, whose clone this is"
+  cd "$caller_folder"
+  exec "${as_owner[@]}" "${invocation[@]}"
+}
+
 # need PACKAGE...: installs at once those of the Debian packages that are missing, as root or through a sudo
 # that asks for no password. Anyone else is told every missing package and the commands that install them.
+# Then root in another's clone goes on as its owner.
 need() {
+  install_missing "$@"
+  go_on_as_owner
+}
+
+install_missing() {
   command -v dpkg-query >/dev/null || fail "this script needs Debian, to install: $*"
   local package query missing=() commands=() as_root=()
   for package in "$@"; do
@@ -73,13 +108,18 @@ progress() {
       if [ "$stage" = dl ]; then printf '     downloading'; else printf '     installing'; fi
       open=yes
     fi
-    while ((percent >= shown + 10)); do
-      shown=$((shown + 10))
-      printf ' %d%%' "$shown"
-    done
+    figures
   done
   [ -z "$open" ] || echo
   return "$status"
+}
+
+# figures: prints a figure for every tenth past the caller's shown, up to its percent, and moves shown on.
+figures() {
+  while ((percent >= shown + 10)); do
+    shown=$((shown + 10))
+    printf ' %d%%' "$shown"
+  done
 }
 
 # The groups of packages that the scripts need, to be named all together in one call of need.
@@ -99,24 +139,87 @@ runs_32_bit() {
     5d000000 5d000000 05000000 00100000           # all 93 bytes, to read and run
     b801000000 31db cd80                          # mov $1, %eax; xor %ebx, %ebx; int $0x80: exit(0)
   )
-  mkdir -p build
-  # Written aside and renamed, for a file that another script runs cannot be written.
-  printf %b "$(printf %s "${probe[@]}" | sed 's/../\\x&/g')" >build/probe32.$$
-  chmod +x build/probe32.$$
-  mv build/probe32.$$ build/probe32
+  open_build
+  # Written aside and renamed, for a file that another script runs cannot be written; by whoever builds.
+  printf %b "$(printf %s "${probe[@]}" | sed 's/../\\x&/g')" | "${as_owner[@]}" tee build/probe32.$$ >/dev/null
+  "${as_owner[@]}" chmod +x build/probe32.$$
+  "${as_owner[@]}" mv build/probe32.$$ build/probe32
   # Any failure is a quiet no: a format the kernel lacks, and also a signal, such as SIGSYS where 32-bit
   # system calls are forbidden. The shell's own word of a killed program is written by the shell that waits
   # for it, so the probe runs in a subshell whose errors go where the probe's do.
   { (build/probe32; exit); } >/dev/null 2>&1
 }
 
-# build PRESET [TARGET...]: configures and builds, quietly unless it fails.
+# open_build: makes build/ where it is missing. Where some of the files and folders in it are someone else's,
+# and cannot be written by whoever builds, it says which, whose they are and what gives them back, and stops.
+# (Files of the builder's own that are read-only are left alone: Wine keeps one, and the builder may change
+# them anyway. A link does not count, for it is replaced, not written.)
+open_build() {
+  [ -z "${build_is_open:-}" ] || return 0
+  local user path count=0 listed='' heading
+  while IFS=/ read -r user path; do
+    [ -e "$path" ] || continue  # gone since, as while a test cleans up
+    count=$((count + 1))
+    [ $count -gt 5 ] || listed+=$(printf '\n    %s (owned by %s)' "$path" "$user")
+  done < <("${as_owner[@]}" find build ! -type l ! -user "$builder" ! -writable -printf '%u/%p\n' 2>/dev/null |
+    LC_ALL=C sort -t/ -k2)
+  heading="these files and folders in build/:"
+  [ $count -le 5 ] || heading="$count files and folders in build/, the first five:"
+  [ $count = 0 ] || fail "$builder_name cannot write $heading$listed
+As root, run
+    chown -R $builder_chown $PWD/build
+and try again."
+  "${as_owner[@]}" mkdir -p build
+  build_is_open=yes
+}
+
+# build PRESET [TARGET...]: configures and builds, quietly but for its progress unless it fails.
 build() {
-  local preset=$1 log=build/$1.log
+  local preset=$1
   shift
-  mkdir -p build
-  { cmake --preset "$preset" && cmake --build "build/$preset" ${1:+--target "$@"}; } >"$log" 2>&1 ||
-    { cat "$log" >&2; fail "the $preset build failed"; }
+  open_build
+  { cmake --preset "$preset" && cmake --build "build/$preset" ${1:+--target "$@"}; echo "exit:$?"; } 2>&1 |
+    build_progress "build/$preset.log" || fail "the $preset build failed"
+}
+
+# build_progress LOG: shows the progress of a configure and build whose output is on standard input, as the
+# install does: a line for the configure, and one for the build with a figure every 10% of ninja's "[N/M]"
+# counts. The output goes to a new file, which becomes LOG, and is shown on standard error where the build
+# fails. It exits with the status that the line "exit:STATUS" at the end gives; a build that ended well is
+# shown whole.
+export NINJA_STATUS='[%f/%t] ' # the counts as it reads them, whatever the caller's
+build_progress() {
+  local log=$1 line stage=configuring shown=-10 percent=0 step base=0 last=0 status=1
+  printf '     configuring'
+  while IFS= read -r line; do
+    if [[ $line =~ ^exit:([0-9]+)$ ]]; then
+      status=${BASH_REMATCH[1]}
+      continue
+    fi
+    printf '%s\n' "$line" >&3
+    [[ $line =~ ^\[([0-9]+)/([0-9]+)\]\  ]] || continue
+    if [ $stage = configuring ]; then
+      printf '\n     building'
+      stage=building
+    fi
+    # Ninja counts from 0 again for each build it runs, such as the one that makes build.ninja anew before the
+    # rest, and a total can grow: a new count fills the share that is left, and the figures never go back.
+    # 100% is for a build that ended well.
+    ((BASH_REMATCH[1] >= last)) || base=$percent
+    last=${BASH_REMATCH[1]}
+    step=$((base + (100 - base) * last / (BASH_REMATCH[2] > 0 ? BASH_REMATCH[2] : 1)))
+    ((step <= percent)) || percent=$((step < 100 ? step : 99))
+    figures
+  done 3>"$log.$$"
+  if [ "$status" = 0 ]; then
+    [ $stage = building ] || printf '\n     building'
+    percent=100
+    figures
+  fi
+  echo
+  [ "$status" = 0 ] || cat "$log.$$" >&2
+  mv -f "$log.$$" "$log"
+  return "$status"
 }
 
 # dll_with_map SOURCE FOLDER: builds the DLL of the sources in SOURCE as its win32 preset does, in FOLDER,
@@ -125,10 +228,12 @@ build() {
 dll_with_map() {
   local out
   out=$(realpath -m "$2")
+  open_build
   mkdir -p "$out"
+  say "Building the DLL in $2"
   { cmake -S "$1" --preset win32 -B "$out" "-DCMAKE_SHARED_LINKER_FLAGS=-Wl,-Map=$out/mthvm.map" &&
-    cmake --build "$out" --target mthvm; } >"$out.log" 2>&1 ||
-    { cat "$out.log" >&2; fail "the DLL of $1 failed to build"; }
+    cmake --build "$out" --target mthvm; echo "exit:$?"; } 2>&1 | build_progress "$out.log" ||
+    fail "the DLL of $1 failed to build"
 }
 
 # dll_of REF: builds the DLL of REF, a revision or the folder of another checkout, and sets dll_folder to

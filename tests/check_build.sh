@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The scripts' builds, with a fake cmake: each shows its progress from ninja's counts as it goes, also where
+# ninja counts several builds and where its total grows, and one that fails shows its own log and no other.
+set -euo pipefail
+clone=$(mktemp -d)
+trap 'rm -rf "$clone"' EXIT
+mkdir "$clone/tools" "$clone/fakes"
+cp "$(dirname "$0")/../tools/common.sh" "$clone/tools/"
+# The fake configures with the lines of $configure and builds with those of $steps, and fails as told.
+printf '#!/bin/sh\n%s\n' 'case $1 in
+  --preset) printf "%s\n" "$configure"; exit "${configure_fails:-0}" ;;
+  *) printf "%s\n" "$steps"; exit "${build_fails:-0}" ;;
+esac' >"$clone/fakes/cmake"
+chmod +x "$clone/fakes/cmake"
+export PATH=$clone/fakes:$PATH steps configure='-- Configuring done
+-- Generating done'
+
+expect() {
+  [ "$2" = "$3" ] || { printf '%s said\n%s\nin place of\n%s\n' "$1" "$2" "$3"; exit 1; }
+}
+build() {
+  bash -c "source '$clone/tools/common.sh' && build host" 2>&1 && echo "(built)"
+}
+
+# A build that goes well, after one that failed and left its log.
+mkdir "$clone/build"
+echo "the log of an earlier build" >"$clone/build/host.log"
+steps=$(printf '[%s/4] Building\n' 1 2 3 4)
+expect "a build" "$(build)" "     configuring
+     building 0% 10% 20% 30% 40% 50% 60% 70% 80% 90% 100%
+(built)"
+expect "the log of a build" "$(cat "$clone/build/host.log")" "$configure
+$steps"
+
+# Ninja makes build.ninja anew and then builds, counting from 0 again, and its total grows from 10 to 20;
+# the build fails at three fifths. Only this build's own lines are shown, and kept.
+steps='[1/2] Re-running CMake...
+-- Configuring done
+[0/2] Re-checking globbed directories...
+[1/10] Building a
+[2/10] Building b
+[3/20] Building c
+[12/20] Building d
+FAILED: e'
+expect "a build that failed" "$(build_fails=1 build)" "     configuring
+     building 0% 10% 20% 30% 40% 50% 60% 70% 80%
+$configure
+$steps
+error: the host build failed"
+expect "the log of a build that failed" "$(cat "$clone/build/host.log")" "$configure
+$steps"
+
+# A configure that fails builds nothing, and shows its own lines.
+expect "a configure that failed" "$(configure_fails=1 build)" "     configuring
+$configure
+error: the host build failed"
+expect "the files in build/" "$(ls "$clone/build")" host.log
