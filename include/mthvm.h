@@ -290,8 +290,10 @@ Status MTHVM_CALL mthsLog1p_64f_A53(const double* src, double* dst, int len);
  * denormals-are-zero, for a subnormal part and where a step meets a subnormal number: on 32fc for
  * Re z < -621, where a part of e^z is a subnormal double before it is rounded to float; at 32fc_A11 and
  * 32fc_A21 also for |Re z| < 2^-62, |Im z| < 2^-55 and Re z = -87.3365479; at 64fc_A53 for |Re z| < 2^-510,
- * |Im z| < 2^-339, and where a part of the result is below 2^-840 in magnitude, since the low part of its
- * product can then be subnormal. Divide-by-zero never traps. */
+ * |Im z| < 2^-339 and |Re z| |Im z|^3 < 2^-1019, the last since the low parts of e^x and of the sine or
+ * cosine can then multiply to a subnormal number or to one that is subnormal once scaled back (above
+ * 2^-1119 only next to Re z = (Im z)^2/6), and where a part of the result is below 2^-840 in magnitude,
+ * since the low part of its product can then be subnormal. Divide-by-zero never traps. */
 Status MTHVM_CALL mthsExp_32fc_A11(const Complex32fc* src, Complex32fc* dst, int len);
 Status MTHVM_CALL mthsExp_32fc_A21(const Complex32fc* src, Complex32fc* dst, int len);
 Status MTHVM_CALL mthsExp_32fc_A24(const Complex32fc* src, Complex32fc* dst, int len);
