@@ -519,7 +519,7 @@ Status MTHVM_CALL mthsCIS_64fc_A53(const double* src, Complex64fc* dst, int len)
  * Complex: no warnings. Infinities and NaNs follow C99 Annex G. MXCSR is left alone, and underflow and
  * inexact are raised there for |Im z| >= 512 with a finite Re z (inexact alone where Re z is 0), and where a
  * part of the result is a subnormal double. On 32fc that is the double that is rounded to the float result:
- * its real part is subnormal for |Im z| from 354.54 + ln|sin 2 Re z|/2, which is never below 303.25, to 18.38
+ * its real part is subnormal for |Im z| from 354.54 + ln|sin 2 Re z|/2, which is never below 303.24, to 18.38
  * above that, and a subnormal float part raises nothing. Either can trap if unmasked. */
 Status MTHVM_CALL mthsTan_32f_A11(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsTan_32f_A21(const float* src, float* dst, int len);
@@ -657,7 +657,7 @@ Status MTHVM_CALL mthsSinh_64fc_A53(const Complex64fc* src, Complex64fc* dst, in
  * comes back bit for bit, also a signalling one. The complex names leave MXCSR alone, and underflow and
  * inexact are raised there for |Re z| >= 512 with a finite Im z (inexact alone where Im z is 0), and where a
  * part of the result is a subnormal double. On 32fc that is the double that is rounded to the float result:
- * its imaginary part is subnormal for |Re z| from 354.54 + ln|sin 2 Im z|/2, which is never below 303.25, to
+ * its imaginary part is subnormal for |Re z| from 354.54 + ln|sin 2 Im z|/2, which is never below 303.24, to
  * 18.38 above that, and a subnormal float part raises nothing. Either can trap if unmasked. */
 Status MTHVM_CALL mthsTanh_32f_A11(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsTanh_32f_A21(const float* src, float* dst, int len);
