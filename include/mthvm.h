@@ -290,8 +290,10 @@ Status MTHVM_CALL mthsLog1p_64f_A53(const double* src, double* dst, int len);
  * denormals-are-zero, for a subnormal part and where a step meets a subnormal number: on 32fc for
  * Re z < -621, where a part of e^z is a subnormal double before it is rounded to float; at 32fc_A11 and
  * 32fc_A21 also for |Re z| < 2^-62, |Im z| < 2^-55 and Re z = -87.3365479; at 64fc_A53 for |Re z| < 2^-510,
- * |Im z| < 2^-339, and where a part of the result is below 2^-840 in magnitude, since the low part of its
- * product can then be subnormal. Divide-by-zero never traps. */
+ * |Im z| < 2^-339 and |Re z| |Im z|^3 < 2^-1019, the last since the low parts of e^x and of the sine or
+ * cosine can then multiply to a subnormal number or to one that is subnormal once scaled back (above
+ * 2^-1119 only next to Re z = (Im z)^2/6), and where a part of the result is below 2^-840 in magnitude,
+ * since the low part of its product can then be subnormal. Divide-by-zero never traps. */
 Status MTHVM_CALL mthsExp_32fc_A11(const Complex32fc* src, Complex32fc* dst, int len);
 Status MTHVM_CALL mthsExp_32fc_A21(const Complex32fc* src, Complex32fc* dst, int len);
 Status MTHVM_CALL mthsExp_32fc_A24(const Complex32fc* src, Complex32fc* dst, int len);
@@ -517,7 +519,7 @@ Status MTHVM_CALL mthsCIS_64fc_A53(const double* src, Complex64fc* dst, int len)
  * Complex: no warnings. Infinities and NaNs follow C99 Annex G. MXCSR is left alone, and underflow and
  * inexact are raised there for |Im z| >= 512 with a finite Re z (inexact alone where Re z is 0), and where a
  * part of the result is a subnormal double. On 32fc that is the double that is rounded to the float result:
- * its real part is subnormal for |Im z| from 354.54 + ln|sin 2 Re z|/2, which is never below 303.25, to 18.38
+ * its real part is subnormal for |Im z| from 354.54 + ln|sin 2 Re z|/2, which is never below 303.24, to 18.38
  * above that, and a subnormal float part raises nothing. Either can trap if unmasked. */
 Status MTHVM_CALL mthsTan_32f_A11(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsTan_32f_A21(const float* src, float* dst, int len);
@@ -655,7 +657,7 @@ Status MTHVM_CALL mthsSinh_64fc_A53(const Complex64fc* src, Complex64fc* dst, in
  * comes back bit for bit, also a signalling one. The complex names leave MXCSR alone, and underflow and
  * inexact are raised there for |Re z| >= 512 with a finite Im z (inexact alone where Im z is 0), and where a
  * part of the result is a subnormal double. On 32fc that is the double that is rounded to the float result:
- * its imaginary part is subnormal for |Re z| from 354.54 + ln|sin 2 Im z|/2, which is never below 303.25, to
+ * its imaginary part is subnormal for |Re z| from 354.54 + ln|sin 2 Im z|/2, which is never below 303.24, to
  * 18.38 above that, and a subnormal float part raises nothing. Either can trap if unmasked. */
 Status MTHVM_CALL mthsTanh_32f_A11(const float* src, float* dst, int len);
 Status MTHVM_CALL mthsTanh_32f_A21(const float* src, float* dst, int len);

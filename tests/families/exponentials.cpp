@@ -23,6 +23,18 @@ constexpr Measure smallerPartOfExp = {
       return Arguments{x, std::exp2(value - x / std::numbers::ln2)};
     }};
 
+// log2 |x| + 3 log2 |y|, for a tiny x and y, where the low parts of e^x and of sin y multiply to about
+// x y^3/6. Its arguments lie where the rest of the low part of the sine's product cancels: y of 21 bits, a
+// few units of its last bit from 2^((value + log2 6)/5) as `other` chooses, of the sign of `other`, and
+// x = y^2/6.
+constexpr Measure lowPartsOfExpAndSine = {
+    [](const Arguments& z) { return std::log2(std::abs(z[0])) + 3 * std::log2(std::abs(z[1])); },
+    [](double value, double other) {
+      const double y = std::exp2((value + std::log2(6.0)) / 5), unit = std::ldexp(1.0, std::ilogb(y) - 20);
+      const double y21 = (std::floor(y / unit) + std::floor(16 * std::abs(std::remainder(other, 1)))) * unit;
+      return Arguments{y21 * y21 / 6, std::copysign(y21, other)};
+    }};
+
 const Describe realExp({
     .name = "Exp",
     .types = "32f 64f",
@@ -88,6 +100,15 @@ const Describe complexExp({
     // heads and tails; reckoned from the exponents of their factors, not proved, it can be as small as some
     // 2^-166 of the part, so a part below 2^-840 is taken to be able to trap. None above 2^-994 has been
     // seen to, in 4.7 million samples aimed there.
+    // That reckoning fails where both parts of z are tiny. e^x is then 1 with the tail x (rounding up, a
+    // positive x goes up to a multiple of 2^-105), and the sine, scaled by 2^100, is y 2^100 with the tail
+    // -y^3/6 2^100 for a y of at most 26 bits; rounding to nearest or up, the cosine is 2^100 with the tail
+    // -y^2 2^99 for any y. Where the rounding keeps both tails, their product, about x y^3/6 2^100 or
+    // x y^2 2^99, is subnormal for |x| |y|^3 below 6 2^-1122 = 2^-1119.415 or |x| y^2 below 2^-1121, and the
+    // next addition meets it. For a y of at most 21 bits and x next to y^2/6, the rest of the low part of
+    // the sine's product cancels exactly, and that product, scaled back by 2^-100, is subnormal for
+    // |x| |y|^3 below 2^-1019.415. Each edge has been seen to within 0.004 binades, in 56 million lanes
+    // aimed at them in every mode, and nothing outside these limits in 740 million more over the plane.
     .trapLimits = {{"32fc_A11 32fc_A21",
                     {{Denormal, realMagnitude, {0, 0x1p-62}},
                      {Denormal, imaginaryMagnitude, {0, 0x1p-55}},
@@ -100,6 +121,7 @@ const Describe complexExp({
                    {"64fc_A53",
                     {{Denormal, realMagnitude, {0, 0x1p-510}},
                      {Denormal, imaginaryMagnitude, {0, 0x1p-339}},
+                     {Denormal, lowPartsOfExpAndSine, {-Inf, -1019}, 1},
                      {Denormal, smallerPartOfExp, {-Inf, -840}, 200}}}},
     .positional = "64fc_A50 64fc_A26",
     .followsX87 = "64fc_A50 64fc_A26",

@@ -194,34 +194,41 @@ std::vector<double> otherParts(const Function& f) {
   return parts;
 }
 
+// The samples with finite parts at which the limits do not let the exception trap.
+Samples outsideTheLimits(std::span<const TrapLimit> limits, Samples samples, unsigned exception) {
+  std::erase_if(samples, [&](const Arguments& x) {
+    return !std::isfinite(x[0]) || !std::isfinite(x[1]) || mayTrapAt(limits, exception, x);
+  });
+  return samples;
+}
+
+// Whether none of the samples traps on the exception, unmasked alone, in any mode; else a failure names
+// the first.
+bool expectNoTrap(TrapCatcher& catcher, const Function& f, const Samples& samples, unsigned exception,
+                  const std::string& where) {
+  for (Environment unmasked : everyMode) {
+    unmasked.mxcsr &= ~(0x80u << std::countr_zero(exception));
+    if (const std::string culprit = firstTrap(catcher, f, samples, unmasked); !culprit.empty()) {
+      ADD_FAILURE() << "traps on " << exceptionNames[std::countr_zero(exception)] << " at " << culprit
+                    << std::hex << " with MXCSR " << unmasked.mxcsr << ", outside its limits" << where;
+      return false;
+    }
+  }
+  return true;
+}
+
 // A stated limit of where an exception can trap is where it begins to trap: from outside each end of its
 // interval nothing traps, through the bands that lie beyond it, and from inside the exception is seen.
 TEST_P(Traps, WithinTheirLimits) {
   const std::vector<TrapLimit> limits = settingOf(f, familyOf(f).trapLimits, std::vector<TrapLimit>{});
   const auto isFinite = [&](const Arguments& x) { return std::isfinite(x[0]) && std::isfinite(x[1]); };
-  const auto forbiddenOf = [&](Samples samples, unsigned exception) {
-    std::erase_if(samples,
-                  [&](const Arguments& x) { return !isFinite(x) || mayTrapAt(limits, exception, x); });
-    return samples;
-  };
-  const auto expectNoTrap = [&](TrapCatcher& catcher, const Samples& samples, unsigned exception,
-                                const std::string& where) {
-    for (Environment unmasked : everyMode) {
-      unmasked.mxcsr &= ~(0x80u << std::countr_zero(exception));
-      if (const std::string culprit = firstTrap(catcher, f, samples, unmasked); !culprit.empty()) {
-        ADD_FAILURE() << "traps on " << exceptionNames[std::countr_zero(exception)] << " at " << culprit
-                      << std::hex << " with MXCSR " << unmasked.mxcsr << ", outside its limits" << where;
-        return;
-      }
-    }
-  };
 
   TrapCatcher catcher;
   const Samples samples = limits.empty() ? Samples{} : allKinds(f);
   unsigned limited = 0;
   for (const TrapLimit& limit : limits) limited |= limit.exceptions;
   for (unsigned bit = 1; bit <= Inexact; bit <<= 1)
-    if (limited & bit) expectNoTrap(catcher, forbiddenOf(samples, bit), bit, "");
+    if (limited & bit) expectNoTrap(catcher, f, outsideTheLimits(limits, samples, bit), bit, "");
 
   for (const TrapLimit& limit : limits) {
     for (const double edge : {limit.where.low, limit.where.high}) {
@@ -239,7 +246,7 @@ TEST_P(Traps, WithinTheirLimits) {
         if (!(limit.exceptions & bit)) continue;
         std::ostringstream near;
         near << " near " << std::hexfloat << edge;
-        expectNoTrap(catcher, forbiddenOf(outside, bit), bit, near.str());
+        expectNoTrap(catcher, f, outsideTheLimits(limits, outside, bit), bit, near.str());
 
         // Where this limit alone lets it trap.
         Samples beyond;
@@ -258,6 +265,47 @@ TEST_P(Traps, WithinTheirLimits) {
         EXPECT_TRUE(seen) << "never traps on " << exceptionNames[std::countr_zero(bit)] << " inside its limit"
                           << near.str();
       }
+    }
+  }
+}
+
+// One row of the plane of the two parts: the first in binade `a`, the second in every `step`th binade of
+// the type from its least subnormal up. Each pair of binades takes four of the sixteen pairs of the
+// significands 1, 1.5, 1.25 and 4/3, which has all its bits, and a pair of signs for each, in turns that
+// the neighbouring pairs complete.
+Samples planeRow(const Function& f, int a, int least, int greatest, int step) {
+  constexpr double significands[] = {1, 1.5, 1.25, 4.0 / 3};
+  Samples row;
+  for (int b = least; b <= greatest; b += step) {
+    const int turn = (a - least + b - least) / step;
+    for (int k = 0; k < 4; ++k) {
+      const int signs = (k + turn + (b - least) / step) % 4;
+      Arguments x = {};
+      x[0] = std::ldexp(signs & 1 ? -significands[k] : significands[k], a);
+      x[1] = std::ldexp(signs & 2 ? -significands[(k + turn) % 4] : significands[(k + turn) % 4], b);
+      row.push_back(roundedFor(f, x));
+    }
+  }
+  return row;
+}
+
+// The other tests take the other part from a few rows, between which a band of traps can hide. Here both
+// parts go through the binades of the type, every second of a float's and every eighth of a double's, and
+// nothing traps outside the limits in any mode.
+TEST_P(Traps, NowhereElseOnThePlane) {
+  const std::vector<TrapLimit> limits = settingOf(f, familyOf(f).trapLimits, std::vector<TrapLimit>{});
+  TrapCatcher catcher;
+  if (limits.empty() || !catcher.seesTraps()) return;  // where traps never arrive, none can be missed
+  unsigned limited = 0;
+  for (const TrapLimit& limit : limits) limited |= limit.exceptions;
+  const int least = f.isSingle() ? -149 : -1074, greatest = f.isSingle() ? 127 : 1023;
+  const int step = f.isSingle() ? 2 : 8;  // some 140 or 260 rows, as a call of a double costs less
+  for (unsigned bit = 1; bit <= Inexact; bit <<= 1) {
+    if (!(limited & bit)) continue;
+    for (int a = least; a <= greatest; a += step) {
+      if (!expectNoTrap(catcher, f, outsideTheLimits(limits, planeRow(f, a, least, greatest, step), bit), bit,
+                        " on the plane"))
+        break;
     }
   }
 }

@@ -61,6 +61,7 @@ static void callExp32fcA21(void) { mthsExp_32fc_A21(complexFloats, complexFloatR
 static void callExp32fcA24(void) { mthsExp_32fc_A24(complexFloats, complexFloatResults, 4); }
 static void callTan32fc(void) { mthsTan_32fc_A24(complexFloats, complexFloatResults, 4); }
 static void callAtanh64fc(void) { mthsAtanh_64fc_A53(complexDoubles, complexDoubleResults, 2); }
+static void callExp64fcA53(void) { mthsExp_64fc_A53(complexDoubles, complexDoubleResults, 2); }
 
 struct Case {
   const char* what;
@@ -138,6 +139,17 @@ int main(void) {
   complexDoubles[1] = (Complex64fc){fromBits64(0x00085AEA5223B429), 0};
   failures += run(
       &(struct Case){"Atanh_64fc_A53 of a subnormal, underflow unmasked", callAtanh64fc, 0x1780, 0x27F, 1});
+
+  /* Exp on complex doubles at A53 multiplies the tails of e^x and of the sine, x and -y^3/6 scaled by 2^100,
+   * to a subnormal number for a tiny x and a y of few bits, here 1.1e-123 + 3.4e-72i. With a y of 53 bits
+   * the tail of the sine is large. */
+  for (int i = 0; i < 2; ++i)
+    complexDoubles[i] = (Complex64fc){fromBits64(0x2668000000000000), fromBits64(0x3118000000000001)};
+  failures += run(&(struct Case){"Exp_64fc_A53, tiny parts, y of 53 bits, denormal unmasked", callExp64fcA53,
+                                 0x1E80, 0x27F, 0});
+  complexDoubles[1].im = fromBits64(0x3118000000000000);
+  failures += run(&(struct Case){"Exp_64fc_A53, tiny parts, y of 2 bits, denormal unmasked", callExp64fcA53,
+                                 0x1E80, 0x27F, 1});
 
   printf("%s\n", failures ? "FAILED" : "all held");
   return failures != 0;
