@@ -2,6 +2,7 @@
 # The scripts' builds, with a fake cmake: each shows its progress from ninja's counts as it goes, also where
 # ninja counts several builds and where its total grows, and one that fails shows its own log and no other.
 set -euo pipefail
+source "$(dirname "$0")/expect.sh"
 clone=$(mktemp -d)
 trap 'rm -rf "$clone"' EXIT
 mkdir "$clone/tools" "$clone/fakes"
@@ -15,9 +16,6 @@ chmod +x "$clone/fakes/cmake"
 export PATH=$clone/fakes:$PATH steps configure='-- Configuring done
 -- Generating done'
 
-expect() {
-  [ "$2" = "$3" ] || { printf '%s said\n%s\nin place of\n%s\n' "$1" "$2" "$3"; exit 1; }
-}
 build() {
   bash -c "source '$clone/tools/common.sh' && build host" 2>&1 && echo "(built)"
 }

@@ -3,6 +3,7 @@
 # Whoever may not install is told every missing package and the commands that install them, once, before
 # anything is built; a sudo that asks for no password installs them all in one go.
 set -euo pipefail
+source "$(dirname "$0")/expect.sh"
 tools=$(realpath "$(dirname "$0")/../tools")
 fakes=$(mktemp -d)
 trap 'rm -rf "$fakes"' EXIT
@@ -19,9 +20,6 @@ advice() {
   echo '    apt-get update'
   echo "    apt-get install -y --no-install-recommends $*"
   echo 'and try again.'
-}
-expect() {
-  [ "$2" = "$3" ] || { printf '%s said\n%s\nin place of\n%s\n' "$1" "$2" "$3"; exit 1; }
 }
 
 # A fresh system, and a sudo that is not allowed or wants a password.

@@ -4,6 +4,7 @@
 # first, so that every file stays the owner's; a build/ that the owner cannot write is told before anything
 # is written or built, with the command that fixes it.
 set -euo pipefail
+source "$(dirname "$0")/expect.sh"
 [ "$EUID" = 0 ] || { echo "Skipped: only root can run a command as another user"; exit 77; }
 owner=4242
 while getent passwd $owner >/dev/null; do owner=$((owner + 1)); done
@@ -37,9 +38,6 @@ mkdir -p "$WINEPREFIX" && exec "$1"'
 fake wineserver 'exit 0'
 export PATH=$fakes:$PATH
 
-expect() {
-  [ "$2" = "$3" ] || { printf '%s said\n%s\nin place of\n%s\n' "$1" "$2" "$3"; exit 1; }
-}
 as_root() { (cd "$clone" && tools/demo 2>&1); }
 owner() { setpriv --reuid=$owner --regid=$owner --clear-groups env HOME=/nonexistent "$@"; }
 as_owner() { (cd "$clone" && owner tools/demo 2>&1); }
