@@ -1,10 +1,22 @@
 # What the scripts in tools/ share. Sourcing it moves to the root of the project.
 set -euo pipefail
 caller_folder=$PWD  # where a path that the caller gives starts
-invocation=("$(realpath -m "${BASH_SOURCE[1]:-.}")" "$@")
+invocation=()
+[ -z "${BASH_SOURCE[1]:-}" ] || invocation=("$(realpath -m "${BASH_SOURCE[1]}")" "$@")
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-# The tool that sources this, with its arguments, to be run again as another user; none for anything else.
-[ "$(dirname "${invocation[0]}")" = "$(realpath tools)" ] || invocation=()
+# The tool that sources this, with its arguments, to be run again as another user: any script under tools/,
+# but nothing else, such as a test that sources this to try a function.
+[[ ${invocation[0]:-} == "$(realpath tools)"/* ]] || invocation=()
+
+# on_signal [COMMAND]: on SIGINT, SIGTERM or SIGHUP, runs COMMAND and ends as the signal's status says, as
+# interrupted (130) for a Ctrl-C. The shell runs it once what it waits for has stopped: in a terminal, all
+# that a run started hears the Ctrl-C too, and cleans up after itself.
+on_signal() {
+  trap "${1:-} exit 130" INT
+  trap "${1:-} exit 143" TERM
+  trap "${1:-} exit 129" HUP
+}
+on_signal
 
 say() { printf '\n== %s\n' "$*"; }
 fail() { printf 'error: %s\n' "$*" >&2; exit 1; }
@@ -12,19 +24,36 @@ fail() { printf 'error: %s\n' "$*" >&2; exit 1; }
 # Root in a clone that belongs to someone else only installs: the rest of the command runs as the clone's
 # owner, so that every file in it stays theirs. builder is the user who builds, and as_owner the prefix that
 # runs a command as them where that is not who runs this. An owner without an account here keeps the group
-# of the clone, and has no home.
+# of the clone, and has no home. The owner's environment is root's but for what is root's own: its home, the
+# folders of its PATH that lie there, and its runtime folder.
 builder=$EUID
 [ "$EUID" != 0 ] || [ ${#invocation[@]} = 0 ] || builder=$(stat -c %u .)
 if IFS=: read -r builder_name _ _ builder_group _ builder_home _ < <(getent passwd "$builder"); then
   builder_chown=$builder_name:
-  as_owner=(setpriv --reuid="$builder" --regid="$builder_group" --init-groups
-    env HOME="$builder_home" USER="$builder_name" LOGNAME="$builder_name")
+  owner_ids=(--reuid="$builder" --regid="$builder_group" --init-groups)
+  owner_environment=(HOME="$builder_home" USER="$builder_name" LOGNAME="$builder_name")
 else
   builder_group=$(stat -c %g .)
   builder_name="uid $builder" builder_chown=$builder:$builder_group
-  as_owner=(setpriv --reuid="$builder" --regid="$builder_group" --clear-groups
-    env -u USER -u LOGNAME HOME=/nonexistent)
+  owner_ids=(--reuid="$builder" --regid="$builder_group" --clear-groups)
+  owner_environment=(-u USER -u LOGNAME HOME=/nonexistent)
 fi
+# path_without_home: the folders of PATH that do not lie in HOME.
+path_without_home() {
+  local folder kept=() folders
+  IFS=: read -ra folders <<<"$PATH"
+  for folder in "${folders[@]}"; do
+    [[ ${HOME:-/} != / && ($folder == "$HOME" || $folder == "$HOME"/*) ]] || kept+=("$folder")
+  done
+  (IFS=: && printf %s "${kept[*]}")
+}
+owner_environment+=(PATH="$(path_without_home)")
+if [ -d "/run/user/$builder" ] && [ "$(stat -c %u "/run/user/$builder")" = "$builder" ]; then
+  owner_environment+=(XDG_RUNTIME_DIR="/run/user/$builder")
+else
+  owner_environment=(-u XDG_RUNTIME_DIR "${owner_environment[@]}")
+fi
+as_owner=(setpriv "${owner_ids[@]}" env "${owner_environment[@]}")
 [ "$builder" != "$EUID" ] || as_owner=()
 
 # go_on_as_owner: as root in another's clone, runs this command again, from the start, as its owner.
@@ -153,7 +182,8 @@ runs_32_bit() {
 # open_build: makes build/ where it is missing. Where some of the files and folders in it are someone else's,
 # and cannot be written by whoever builds, it says which, whose they are and what gives them back, and stops.
 # (Files of the builder's own that are read-only are left alone: Wine keeps one, and the builder may change
-# them anyway. A link does not count, for it is replaced, not written.)
+# them anyway. A link in build/ does not count, for it is replaced, not written; build/ itself may be one.)
+# The command is printed to be pasted, so its path is quoted for the shell.
 open_build() {
   [ -z "${build_is_open:-}" ] || return 0
   local user path count=0 listed='' heading
@@ -161,13 +191,13 @@ open_build() {
     [ -e "$path" ] || continue  # gone since, as while a test cleans up
     count=$((count + 1))
     [ $count -gt 5 ] || listed+=$(printf '\n    %s (owned by %s)' "$path" "$user")
-  done < <("${as_owner[@]}" find build ! -type l ! -user "$builder" ! -writable -printf '%u/%p\n' 2>/dev/null |
+  done < <("${as_owner[@]}" find build/ ! -type l ! -user "$builder" ! -writable -printf '%u/%p\n' 2>/dev/null |
     LC_ALL=C sort -t/ -k2)
   heading="these files and folders in build/:"
   [ $count -le 5 ] || heading="$count files and folders in build/, the first five:"
   [ $count = 0 ] || fail "$builder_name cannot write $heading$listed
 As root, run
-    chown -R $builder_chown $PWD/build
+    chown -R $(printf %q "$builder_chown") $(printf %q "$PWD/build/")
 and try again."
   "${as_owner[@]}" mkdir -p build
   build_is_open=yes
@@ -182,14 +212,16 @@ build() {
     build_progress "build/$preset.log" || fail "the $preset build failed"
 }
 
+export NINJA_STATUS='[%f/%t] ' # ninja's counts as build_progress reads them, whatever the caller's
+
 # build_progress LOG: shows the progress of a configure and build whose output is on standard input, as the
 # install does: a line for the configure, and one for the build with a figure every 10% of ninja's "[N/M]"
 # counts. The output goes to a new file, which becomes LOG, and is shown on standard error where the build
 # fails. It exits with the status that the line "exit:STATUS" at the end gives; a build that ended well is
-# shown whole.
-export NINJA_STATUS='[%f/%t] ' # the counts as it reads them, whatever the caller's
+# shown whole. Interrupted, it removes the new file and ends as interrupted.
 build_progress() {
   local log=$1 line stage=configuring shown=-10 percent=0 step base=0 last=0 status=1
+  on_signal 'rm -f "$log.$$";'
   printf '     configuring'
   while IFS= read -r line; do
     if [[ $line =~ ^exit:([0-9]+)$ ]]; then
