@@ -1,26 +1,25 @@
 #!/usr/bin/env bash
-# The README's first program, built and run by the README's own two commands, prints what the README says.
+# The README's first program, built by each of the README's routes, as pasted from a folder of one's own,
+# prints what the README says.
 set -euo pipefail
-root=$(realpath "$(dirname "$0")/..")
 build=$(realpath "$1")  # the folder of mthvm.dll and its import library
-readme=$root/README.md
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+source "$(dirname "$0")/readme.sh"
 
-sed -n '/^```c$/,/^```$/{/^```/d;p}' "$readme" >"$scratch/hello.c"
-compile=$(sed -n 's/^    \(i686-w64-mingw32-gcc .*hello\.c.*\)$/\1/p' "$readme")
-run=$(sed -n 's/^    \(tools\/wine hello\.exe\)$/\1/p' "$readme")
-printed=$(sed -n 's/^The snippet prints `\(.*\)`, and returns 0.*$/\1/p' "$readme")
-[ -s "$scratch/hello.c" ] && [ -n "$compile" ] && [ -n "$run" ] && [ -n "$printed" ] ||
-  { echo "the README no longer shows its program, the commands that build and run it, or what it prints"; exit 1; }
+# By hand: the two lines, with the clone's folders put in.
+mkdir "$scratch/by hand"
+cd "$scratch/by hand"
+printf '%s\n' "$snippet" >hello.c
+run_line "$compile"
+expect_prints "hello.exe, run by $run" run_line "$run"
 
-# The commands name the clone's folders from its root; the program is built aside, not in the clone.
-cd "$scratch"
-compile=${compile// include / $root/include }
-${compile//build\/win32\//$build/}  # unquoted: its words are the arguments
-status=0
-output=$(${run/tools\//$root/tools/}) || status=$?
-[ $status != 77 ] || exit 77  # no Wine here
-[ $status = 0 ] || { echo "hello.exe exited with $status"; exit 1; }
-output=$(tr -d '\r' <<<"$output")
-[ "$output" = "$printed" ] || { printf 'hello.exe printed\n%s\nin place of\n%s\n' "$output" "$printed"; exit 1; }
+# With CMake: the library installed into DIR, and a project of one's own built against it, which runs with
+# the DLL of DIR copied beside it.
+install_package
+project="$scratch/my project"
+mkdir "$project"
+printf '%s\n' "$snippet" >"$project/hello.c"
+printf '%s\n' "$cmake_lists" >"$project/CMakeLists.txt"
+build_project "$project"
+cp "${places[DIR]}/bin/mthvm.dll" "$project/build/"
+cd "$project"
+expect_prints "build/hello.exe of the project" "$root/tools/wine" "$project/build/hello.exe"
