@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdio>
+#include <numeric>
 #include <sstream>
 
 #include "harness/each_name.h"
@@ -62,6 +63,11 @@ struct TrapCatcher {
     return true;
   }
 };
+
+// Why a test that looks for traps is skipped where an unmasked SSE exception does not trap. No x87 one does
+// then either, as under qemu-i386.
+constexpr const char* trapsNeverArrive =
+    "an unmasked exception does not trap here, as under an emulator, so no trap can be seen or missed";
 
 constexpr const char* exceptionNames[] = {"invalid",  "denormal",  "divide-by-zero",
                                           "overflow", "underflow", "inexact"};
@@ -128,6 +134,8 @@ Samples allKinds(const Function& f) {
 }
 
 TEST_P(Traps, OnlyWhereTheFamilySays) {
+  TrapCatcher catcher;
+  if (!catcher.seesTraps()) GTEST_SKIP() << trapsNeverArrive;
   const unsigned mayTrap = settingOf(f, familyOf(f).traps, 0u);
   const Samples samples = allKinds(f);
 
@@ -139,7 +147,6 @@ TEST_P(Traps, OnlyWhereTheFamilySays) {
     return false;
   });
 
-  TrapCatcher catcher;
   for (int bit = 0; bit < 6; ++bit) {
     if (mayTrap & (1u << bit)) continue;
     const bool onlySignalling = bit == 0 && (mayTrap & SignallingInvalid);
@@ -217,16 +224,32 @@ bool expectNoTrap(TrapCatcher& catcher, const Function& f, const Samples& sample
   return true;
 }
 
+std::vector<TrapLimit> trapLimitsOf(const Function& f) {
+  return settingOf(f, familyOf(f).trapLimits, std::vector<TrapLimit>{});
+}
+
+bool hasTrapLimits(const Function& f) { return !trapLimitsOf(f).empty(); }
+
+// The names with stated limits of where they may trap, with those limits and the exceptions they limit.
+struct LimitedTraps : testing::TestWithParam<Function> {
+  const Function& f = GetParam();
+  const std::vector<TrapLimit> limits = trapLimitsOf(f);
+  const unsigned limited = std::accumulate(limits.begin(), limits.end(), 0u,
+                                           [](unsigned e, const TrapLimit& l) { return e | l.exceptions; });
+  TrapCatcher catcher;
+
+  void SetUp() override {
+    if (!catcher.seesTraps()) GTEST_SKIP() << trapsNeverArrive;
+  }
+};
+SUITE_OVER_NAMES_WHERE(LimitedTraps, hasTrapLimits);
+
 // A stated limit of where an exception can trap is where it begins to trap: from outside each end of its
 // interval nothing traps, through the bands that lie beyond it, and from inside the exception is seen.
-TEST_P(Traps, WithinTheirLimits) {
-  const std::vector<TrapLimit> limits = settingOf(f, familyOf(f).trapLimits, std::vector<TrapLimit>{});
+TEST_P(LimitedTraps, WithinTheirLimits) {
   const auto isFinite = [&](const Arguments& x) { return std::isfinite(x[0]) && std::isfinite(x[1]); };
 
-  TrapCatcher catcher;
-  const Samples samples = limits.empty() ? Samples{} : allKinds(f);
-  unsigned limited = 0;
-  for (const TrapLimit& limit : limits) limited |= limit.exceptions;
+  const Samples samples = allKinds(f);
   for (unsigned bit = 1; bit <= Inexact; bit <<= 1)
     if (limited & bit) expectNoTrap(catcher, f, outsideTheLimits(limits, samples, bit), bit, "");
 
@@ -257,7 +280,6 @@ TEST_P(Traps, WithinTheirLimits) {
           const double m = limit.measure.of(x);
           return isFinite(x) && limit.where.low <= m && m <= limit.where.high && !mayTrapAt(rest, bit, x);
         });
-        if (!catcher.seesTraps()) continue;  // then only the absence of traps can be shown
         const bool seen = std::ranges::any_of(everyMode, [&](Environment unmasked) {
           unmasked.mxcsr &= ~(0x80u << std::countr_zero(bit));
           return !firstTrap(catcher, f, beyond, unmasked).empty();
@@ -292,12 +314,7 @@ Samples planeRow(const Function& f, int a, int least, int greatest, int step) {
 // The other tests take the other part from a few rows, between which a band of traps can hide. Here both
 // parts go through the binades of the type, every second of a float's and every eighth of a double's, and
 // nothing traps outside the limits in any mode.
-TEST_P(Traps, NowhereElseOnThePlane) {
-  const std::vector<TrapLimit> limits = settingOf(f, familyOf(f).trapLimits, std::vector<TrapLimit>{});
-  TrapCatcher catcher;
-  if (limits.empty() || !catcher.seesTraps()) return;  // where traps never arrive, none can be missed
-  unsigned limited = 0;
-  for (const TrapLimit& limit : limits) limited |= limit.exceptions;
+TEST_P(LimitedTraps, NowhereElseOnThePlane) {
   const int least = f.isSingle() ? -149 : -1074, greatest = f.isSingle() ? 127 : 1023;
   const int step = f.isSingle() ? 2 : 8;  // some 140 or 260 rows, as a call of a double costs less
   for (unsigned bit = 1; bit <= Inexact; bit <<= 1) {
