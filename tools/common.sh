@@ -263,7 +263,9 @@ dll_with_map() {
   open_build
   mkdir -p "$out"
   say "Building the DLL in $2"
-  { cmake -S "$1" --preset win32 -B "$out" "-DCMAKE_SHARED_LINKER_FLAGS=-Wl,-Map=$out/mthvm.map" &&
+  # The map is named from the build folder, where the link runs: a flag is split at spaces, so the folder's own
+  # path, which may hold them, cannot stand in it.
+  { cmake -S "$1" --preset win32 -B "$out" -DCMAKE_SHARED_LINKER_FLAGS=-Wl,-Map=mthvm.map &&
     cmake --build "$out" --target mthvm; echo "exit:$?"; } 2>&1 | build_progress "$out.log" ||
     fail "the DLL of $1 failed to build"
 }
