@@ -5,15 +5,15 @@ set -euo pipefail
 build=$(realpath "$1")  # the folder of mthvm.dll and its import library
 source "$(dirname "$0")/readme.sh"
 
-# By hand: the two lines, with the clone's folders put in.
-mkdir "$scratch/by hand"
-cd "$scratch/by hand"
-printf '%s\n' "$snippet" >hello.c
-run_line "$compile"
-expect_prints "hello.exe, run by $run" run_line "$run"
+# Both routes build first, so that a machine that cannot run the programs still builds them.
+# By hand: the compile line, with the clone's folders put in.
+by_hand="$scratch/by hand"
+mkdir "$by_hand"
+printf '%s\n' "$snippet" >"$by_hand/hello.c"
+(cd "$by_hand" && run_line "$compile")
 
-# With CMake: the library installed into DIR, and a project of one's own built against it, which runs with
-# the DLL of DIR copied beside it.
+# With CMake: the library installed into DIR, and a project of one's own built against it, with the DLL of
+# DIR copied beside its program.
 install_package
 project="$scratch/my project"
 mkdir "$project"
@@ -21,5 +21,8 @@ printf '%s\n' "$snippet" >"$project/hello.c"
 printf '%s\n' "$cmake_lists" >"$project/CMakeLists.txt"
 build_project "$project"
 cp "${places[DIR]}/bin/mthvm.dll" "$project/build/"
+
+cd "$by_hand"
+expect_prints "hello.exe, run by $run" run_line "$run"
 cd "$project"
 expect_prints "build/hello.exe of the project" "$root/tools/wine" "$project/build/hello.exe"

@@ -16,7 +16,7 @@ echo "in the caller's folder" >input.txt
 # A wildcard that would match, and a quote and backslashes that Windows' command line must escape.
 status=0
 said=$("$wine" "../my prog/args.exe" a b "c d" "" "*" "?x" '"c" \d\' 2>&1) || status=$?
-[ $status != 77 ] || exit 77 # no Wine here
+[ $status != 77 ] || { printf '%s\n' "$said"; exit 77; } # no Wine here, which tools/wine has said
 expect "the program" "$(tr -d '\r' <<<"$said")" '[a]
 [b]
 [c d]

@@ -74,12 +74,12 @@ build_project() {
 }
 
 # expect_prints WHAT COMMAND...: the Windows program WHAT, run by COMMAND, prints what the README says its
-# program prints. Exits with 77 where there is no Wine.
+# program prints. Where there is no Wine, it passes on what COMMAND says of that and exits with 77.
 expect_prints() {
   local what=$1 output status=0
   shift
   output=$("$@") || status=$?
-  [ $status != 77 ] || exit 77
+  [ $status != 77 ] || { printf '%s\n' "$output"; exit 77; }
   [ $status = 0 ] || { echo "$what exited with $status"; exit 1; }
   expect "$what" "$(tr -d '\r' <<<"$output")" "$printed"
 }
