@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# Installs the win32 build and uses the installation as a customer would, by the README's lines.
+# Installs the clone's win32 build and uses the installation as a customer would, by the README's lines.
 set -euo pipefail
-build=$(realpath "$1")
 source "$(dirname "$0")/readme.sh"
 prefix=${places[DIR]}
 

@@ -1,5 +1,5 @@
 # What the tests of the README's routes share: its lines, and a scratch folder in which they run as pasted,
-# with paths that have spaces put in them. Sourced with build set to the folder of the win32 build.
+# with paths that have spaces put in them.
 source "$(dirname "${BASH_SOURCE[0]}")/expect.sh"
 root=$(realpath "$(dirname "${BASH_SOURCE[0]}")/..")
 readme=$root/README.md
@@ -27,17 +27,16 @@ cmake_lists=$(readme_block cmake)
 printed=$(sed -n 's/^The snippet prints `\(.*\)`, and returns 0.*$/\1/p' "$readme")
 [ -n "$printed" ] || { echo "the README no longer says what its program prints"; exit 1; }
 compile=$(readme_line "the line that compiles its program" 'i686-w64-mingw32-gcc .*hello\.c.*')
-run=$(readme_line "the line that runs its program" 'tools\/wine hello\.exe')
+run=$(readme_line "the line that runs its program" 'CLONE\/tools\/wine hello\.exe')
 install=$(readme_line "the line that installs the library" 'cmake --install .*')
 configure=$(readme_line "the line that configures a project" 'cmake .*--toolchain .*')
 build_line=$(readme_line "the line that builds a project" 'cmake --build .*')
+copy=$(readme_line "the line that puts the DLL beside a project's program" 'cp DIR\/bin\/mthvm\.dll .*')
+run_project=$(readme_line "the line that runs a project's program" 'CLONE\/tools\/wine build\/hello\.exe')
 
-# What the lines name, in place: DIR, and the clone's folders, seen through links whose paths have spaces.
-# tools/wine runs by its own path, as from anywhere.
+# What the lines name, in place: DIR, and the clone, seen through a link whose path has spaces.
 ln -s "$root" "$scratch/the clone"
-ln -s "$build" "$scratch/the build"
-declare -A places=([DIR]="$scratch/the prefix" [build/win32]="$scratch/the build"
-  [include]="$scratch/the clone/include" [tools]="$root/tools")
+declare -A places=([DIR]="$scratch/the prefix" [CLONE]="$scratch/the clone")
 
 # run_line LINE: runs a line of the README. It is split into words as the shell splits what is pasted, and
 # only then are places put in, so that each stays one word; a place is a word, or the start of one, or what
@@ -63,9 +62,9 @@ done
 export PATH="$scratch/no make:$PATH"
 unset CMAKE_GENERATOR CMAKE_PREFIX_PATH CMAKE_TOOLCHAIN_FILE
 
-# install_package: installs the build into DIR by the README's line, from the clone.
+# install_package: installs the clone's build into DIR by the README's line, from a folder outside the clone.
 install_package() {
-  (cd "$scratch/the clone" && run_line "$install")
+  (cd "$scratch" && run_line "$install")
 }
 
 # build_project FOLDER: configures and builds the project in FOLDER by the README's lines, from FOLDER.

@@ -41,8 +41,8 @@ inline bool sameValues(const Results& a, const Results& b) {
 
 // Runs the tests of `Suite`, a testing::TestWithParam<Function> of the file's own, once for each name that
 // `picks` holds for, as in LimitedTraps.WithinTheirLimits/Exp_64fc_A53. Were none picked, none would run:
-// GoogleTest 1.12 then adds a failing test of its own, but older versions only print a note, and
-// Suite##Choice.PicksSomeName fails under any.
+// GoogleTest's own failing test for a suite never instantiated is left out by a filter such as Suite*, and
+// Suite##Choice.PicksSomeName fails then.
 #define SUITE_OVER_NAMES_WHERE(Suite, picks)                                                   \
   INSTANTIATE_TEST_SUITE_P(, Suite, testing::ValuesIn(namesWhere(picks)), nameOfTheParameter); \
   TEST(Suite##Choice, PicksSomeName) {                                                         \
